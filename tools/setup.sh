@@ -1,0 +1,39 @@
+# Shared set-up of tools/run and tools/test: packages, configure, build.
+# Sourced, not run.
+set -euo pipefail
+
+RV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+RV_BUILD=${RV_BUILD:-$RV_ROOT/build}
+
+RV_PACKAGES=(
+    cmake g++ make pkg-config
+    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
+    libhunspell-dev hunspell-en-us hunspell-de-de
+    libjs-jquery xvfb xauth
+)
+
+rv_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${RV_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+rv_build() {
+    if [ ! -f "$RV_BUILD/CMakeCache.txt" ]; then
+        cmake -S "$RV_ROOT" -B "$RV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$RV_BUILD" --parallel "$(nproc)"
+}
+
+rv_install_packages
+rv_build
