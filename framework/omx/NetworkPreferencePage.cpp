@@ -85,8 +85,9 @@ NetworkPreferencePage::NetworkPreferencePage(QWidget *parent)
     layout->addWidget(m_errorLabel);
     layout->addStretch(1);
 
-    connect(m_modeGroup, SIGNAL(buttonClicked(int)), this, SLOT(onModeChanged()));
-    onModeChanged();
+    connect(m_manualProxyButton, SIGNAL(toggled(bool)), this, SLOT(onModeChanged()));
+    // A page is never shown without a choice, even before the dialog loads it.
+    loadSettings();
 }
 
 NetworkPreferencePage::~NetworkPreferencePage() = default;

@@ -1,0 +1,138 @@
+#include "omx/Settings.h"
+
+#include <QSettings>
+#include <QtTest>
+
+// The framework's one store: what goes in comes back out, also from a fresh
+// store over the same file, as after a restart.
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void emptyStore();
+    void recentFiles_data();
+    void recentFiles();
+    void lastFileDirectory_data();
+    void lastFileDirectory();
+    void geometryAndState();
+    void instanceRegistration();
+};
+
+void TestSettingsStore::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("RilvaneTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("TestSettingsStore"));
+}
+
+void TestSettingsStore::init()
+{
+    omx::Settings::instance()->settings()->clear();
+    omx::Settings::instance()->sync();
+}
+
+void TestSettingsStore::emptyStore()
+{
+    omx::Settings *settings = omx::Settings::instance();
+    QCOMPARE(settings->settings(), omx::Settings::applicationStore());
+    QVERIFY(settings->mainWindowGeometry().isEmpty());
+    QVERIFY(settings->mainWindowState().isEmpty());
+    QVERIFY(settings->lastFileDirectory().isEmpty());
+    QVERIFY(settings->recentFiles().isEmpty());
+}
+
+void TestSettingsStore::recentFiles_data()
+{
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("one") << QStringList{QStringLiteral("/home/ada/a.rvd")};
+    // A single entry with a comma must not split into two.
+    QTest::newRow("one with comma") << QStringList{QStringLiteral("/home/ada/notes, draft.rvd")};
+    QTest::newRow("order kept") << QStringList{QStringLiteral("/b/second.rvd"), QStringLiteral("/a/first.rvd"),
+                                               QStringLiteral("/c/third.txt")};
+    QTest::newRow("unicode and quotes") << QStringList{QStringLiteral("/home/zoë/Übersetzung \"1\".rvd"),
+                                                       QStringLiteral("/tmp/日本語.rvd")};
+}
+
+void TestSettingsStore::recentFiles()
+{
+    QFETCH(QStringList, files);
+
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setRecentFiles(files);
+    QCOMPARE(settings->recentFiles(), files);
+    settings->sync();
+
+    QSettings reopened(settings->settings()->fileName(), QSettings::IniFormat);
+    omx::Settings fresh(&reopened);
+    QCOMPARE(fresh.recentFiles(), files);
+}
+
+void TestSettingsStore::lastFileDirectory_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("plain") << "/home/ada/Documents";
+    QTest::newRow("spaces and unicode") << "/home/ada/Meine Übersetzungen";
+}
+
+void TestSettingsStore::lastFileDirectory()
+{
+    QFETCH(QString, directory);
+
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setLastFileDirectory(QStringLiteral("/somewhere/else"));
+    settings->setLastFileDirectory(directory);
+    settings->sync();
+
+    QSettings reopened(settings->settings()->fileName(), QSettings::IniFormat);
+    QCOMPARE(omx::Settings(&reopened).lastFileDirectory(), directory);
+}
+
+void TestSettingsStore::geometryAndState()
+{
+    QByteArray geometry;
+    for (int i = 0; i < 256; ++i)
+        geometry.append(char(i));
+    const QByteArray state = QByteArray("\x00\x00\x00\xff state", 11);
+
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setMainWindowGeometry(geometry);
+    settings->setMainWindowState(state);
+    settings->setValue(QStringLiteral("/mainwindow/geometry/maximized"), true);
+    settings->sync();
+
+    QSettings reopened(settings->settings()->fileName(), QSettings::IniFormat);
+    omx::Settings fresh(&reopened);
+    QCOMPARE(fresh.mainWindowGeometry(), geometry);
+    QCOMPARE(fresh.mainWindowState(), state);
+    QCOMPARE(fresh.value(QStringLiteral("/mainwindow/geometry/maximized")).toBool(), true);
+    // Geometry and state are separate values.
+    QVERIFY(fresh.mainWindowGeometry() != fresh.mainWindowState());
+}
+
+void TestSettingsStore::instanceRegistration()
+{
+    omx::Settings *plain = omx::Settings::instance();
+    QSettings other(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("RilvaneTests"),
+                    QStringLiteral("TestSettingsStoreOther"));
+    {
+        omx::Settings registered(&other);
+        omx::Settings::registerInstance(&registered);
+        QCOMPARE(omx::Settings::instance(), &registered);
+        QCOMPARE(omx::Settings::instance()->settings(), &other);
+    }
+    // A destroyed instance is not handed out; a plain one takes its place.
+    omx::Settings *replacement = omx::Settings::instance();
+    QVERIFY(replacement);
+    QCOMPARE(replacement->settings(), omx::Settings::applicationStore());
+    if (replacement != plain)
+        delete plain;
+}
+
+QTEST_MAIN(TestSettingsStore)
+#include "TestSettingsStore.moc"
