@@ -1,0 +1,54 @@
+#ifndef OMQ_QTMAINWINDOW_H
+#define OMQ_QTMAINWINDOW_H
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+
+namespace omq {
+
+// The main-window base of both programs. It owns full-screen switching
+// (F11 or Ctrl+Meta+F, or toggleFullScreen()) and tells the subclass about
+// every change of the mode through setFullScreenMode(), whoever caused it.
+class QtMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit QtMainWindow(QWidget *parent = nullptr);
+    ~QtMainWindow() override;
+
+    // The window's own full-screen toggle; its shortcuts work while the
+    // window is active.
+    QAction *fullScreenAction() const;
+
+public slots:
+    // Shows again the child windows (floating docks, tool windows) that
+    // hideChildWindows() hid.
+    virtual void showChildWindows();
+    // Hides the visible child windows and remembers them.
+    virtual void hideChildWindows();
+
+    // Enter or leave full-screen mode; the hook is called once the window's
+    // state has changed.
+    void setFullScreen(bool on);
+    void toggleFullScreen();
+
+protected:
+    // Called once for every change of full-screen mode with the new state.
+    // Only a report: overriding it does not change the mode.
+    virtual void setFullScreenMode(bool on);
+
+    bool event(QEvent *event) override;
+
+private:
+    QAction *m_fullScreenAction;
+    bool m_reportedFullScreen = false;
+    QList<QPointer<QWidget>> m_hiddenChildWindows;
+};
+
+} // namespace omq
+
+#endif

@@ -1,0 +1,564 @@
+#include "omq/QtSingleApplication.h"
+
+#include "omq/QtAppDelegate.h"
+#include "omx/FileUtils.h"
+#include "omx/HelpManager.h"
+#include "omx/MenuBar.h"
+#include "omx/Settings.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace omq {
+
+namespace {
+
+// The receiver answers every message with one of these bytes.
+const char AcceptedReply = 'A';
+const char RefusedReply = 'R';
+
+const char BringToFrontOption[] = "-bringToFront";
+
+// How long a connection may take to deliver its whole message.
+const int ReceiveTimeoutMs = 10000;
+
+QString userId()
+{
+#ifdef Q_OS_UNIX
+    return QString::number(::getuid());
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
+}
+
+} // namespace
+
+QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder)
+    : QApplication(argc, argv)
+    , m_guiEnabled(guiEnabled)
+    , m_preferencesFolder(preferencesFolder)
+    , m_appDelegate(new QtAppDelegate(this))
+{
+    // The help manager must exist before the program's own constructor
+    // connects to it.
+    if (!omx::HelpManager::instance())
+        new omx::HelpManager(this);
+}
+
+QtSingleApplication::~QtSingleApplication()
+{
+    delete omx::HelpManager::instance();
+    omx::MenuBar::releaseSharedMenuBar();
+    if (m_server)
+        m_server->close();
+}
+
+QtSingleApplication *QtSingleApplication::instance()
+{
+    return qobject_cast<QtSingleApplication *>(QCoreApplication::instance());
+}
+
+void QtSingleApplication::setOrganizationDomain(const QString &domain)
+{
+    QCoreApplication::setOrganizationDomain(domain);
+}
+
+QSettings *QtSingleApplication::settings() const
+{
+    return omx::Settings::applicationStore();
+}
+
+QString QtSingleApplication::serverName() const
+{
+    // Per user and per program; the socket lives in the user's private
+    // runtime folder so nobody else can take its place.
+    const QByteArray key = (userId() + QLatin1Char('\n') + QCoreApplication::organizationName()
+                            + QLatin1Char('\n') + QCoreApplication::applicationName())
+                               .toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QStringLiteral("/omq-single-") + userId() + QLatin1Char('-') + hash;
+}
+
+bool QtSingleApplication::isRunning()
+{
+    claimChannel();
+    return m_running;
+}
+
+void QtSingleApplication::claimChannel()
+{
+    if (m_channelChecked)
+        return;
+    m_channelChecked = true;
+    m_serverName = serverName();
+
+    // Two programs starting at once must not both remove and re-create the
+    // socket; the lock file serialises the check.
+    QLockFile lock(m_serverName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    lock.tryLock(5000);
+
+    QLocalSocket probe;
+    probe.connectToServer(m_serverName);
+    if (probe.waitForConnected(1000)) {
+        probe.disconnectFromServer();
+        m_running = true;
+        return;
+    }
+
+    // Nobody answers: whatever is left at the name belongs to an instance
+    // that ended without cleaning up.
+    QLocalServer::removeServer(m_serverName);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, SIGNAL(newConnection()), this, SLOT(onNewConnection()));
+    if (!m_server->listen(m_serverName)) {
+        qWarning("Single-instance channel unavailable: %s", qPrintable(m_server->errorString()));
+        delete m_server;
+        m_server = nullptr;
+    }
+    m_running = false;
+}
+
+bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments, int timeoutMs)
+{
+    claimChannel();
+    if (!m_running)
+        return false;
+
+    QStringList message = arguments;
+    for (int i : fileArgumentIndexes(message)) {
+        if (QFileInfo(message.at(i)).isRelative())
+            message[i] = QDir::current().absoluteFilePath(message.at(i));
+    }
+
+    QByteArray payload;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << message;
+    }
+    if (payload.size() > MaxMessageSize)
+        return false;
+
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    QByteArray frame(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
+    frame += payload;
+    socket.write(frame);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(timeoutMs))
+            return false;
+    }
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(timeoutMs))
+        return false;
+    char reply = 0;
+    const bool accepted = socket.getChar(&reply) && reply == AcceptedReply;
+    socket.disconnectFromServer();
+    return accepted;
+}
+
+void QtSingleApplication::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        m_pending.insert(socket, QByteArray());
+        connect(socket, SIGNAL(readyRead()), this, SLOT(onSocketReadyRead()));
+        connect(socket, SIGNAL(disconnected()), socket, SLOT(deleteLater()));
+        // A sender that never finishes its message is dropped.
+        QTimer::singleShot(ReceiveTimeoutMs, socket, SLOT(deleteLater()));
+        connect(socket, SIGNAL(destroyed(QObject*)), this, SLOT(onSocketDestroyed(QObject*)));
+        if (socket->bytesAvailable())
+            QMetaObject::invokeMethod(this, "onSocketReadyRead", Qt::QueuedConnection);
+    }
+}
+
+void QtSingleApplication::onSocketDestroyed(QObject *socket)
+{
+    m_pending.remove(static_cast<QLocalSocket *>(socket));
+}
+
+void QtSingleApplication::onSocketReadyRead()
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        QLocalSocket *socket = it.key();
+        QByteArray &buffer = it.value();
+        // Never read more than one whole frame into memory.
+        const qint64 wanted = 4 + MaxMessageSize - buffer.size();
+        if (wanted > 0 && socket->bytesAvailable())
+            buffer += socket->read(wanted);
+        if (buffer.size() < 4) {
+            ++it;
+            continue;
+        }
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+        if (length > quint32(MaxMessageSize)) {
+            socket->write(&RefusedReply, 1);
+            socket->flush();
+            socket->disconnectFromServer();
+            it = m_pending.erase(it);
+            continue;
+        }
+        if (buffer.size() < int(4 + length)) {
+            ++it;
+            continue;
+        }
+        QStringList arguments;
+        QDataStream stream(buffer.mid(4, length));
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream >> arguments;
+        const bool valid = stream.status() == QDataStream::Ok;
+        socket->write(valid ? &AcceptedReply : &RefusedReply, 1);
+        socket->flush();
+        socket->disconnectFromServer();
+        it = m_pending.erase(it);
+        if (valid)
+            handleOtherInstanceMessage(arguments);
+        // The handler may have run an event loop; start over.
+        it = m_pending.begin();
+    }
+}
+
+QList<int> QtSingleApplication::fileArgumentIndexes(const QStringList &arguments)
+{
+    // The program path comes first; options start with '-', and after "--"
+    // everything is a file path.
+    QList<int> indexes;
+    bool options = true;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if ((options && argument.startsWith(QLatin1Char('-'))) || argument.isEmpty())
+            continue;
+        indexes.append(i);
+    }
+    return indexes;
+}
+
+QStringList QtSingleApplication::filePathsOf(const QStringList &arguments)
+{
+    QStringList paths;
+    for (int i : fileArgumentIndexes(arguments))
+        paths.append(arguments.at(i));
+    return paths;
+}
+
+void QtSingleApplication::handleOtherInstanceMessage(const QStringList &arguments)
+{
+    for (const QString &path : filePathsOf(arguments))
+        emit fileOpenRequest(path);
+    const int options = arguments.indexOf(QStringLiteral("--"));
+    const int front = arguments.indexOf(QLatin1String(BringToFrontOption), 1);
+    if (front > 0 && (options < 0 || front < options)) {
+        if (QMainWindow *window = activeMainWindow())
+            bringWindowToFront(window);
+    }
+}
+
+void QtSingleApplication::processArguments(const QStringList &arguments)
+{
+    claimChannel();
+    for (const QString &path : filePathsOf(arguments))
+        emit fileOpenRequest(path);
+}
+
+int QtSingleApplication::exec()
+{
+    claimChannel();
+    QTimer::singleShot(0, this, SLOT(onStartEventLoop()));
+    return QApplication::exec();
+}
+
+void QtSingleApplication::onStartEventLoop()
+{
+    if (m_mainWindows.isEmpty())
+        newMainWindow();
+}
+
+QtAppDelegate *QtSingleApplication::appDelegate() const
+{
+    return m_appDelegate;
+}
+
+void QtSingleApplication::initServices(QSettings *settings, bool helpServices, bool networkServices)
+{
+    Q_UNUSED(networkServices)
+    if (helpServices && omx::HelpManager::instance())
+        omx::HelpManager::instance()->loadSettings(settings);
+    m_servicesStarted = true;
+}
+
+bool QtSingleApplication::servicesStarted() const
+{
+    return m_servicesStarted;
+}
+
+QMainWindow *QtSingleApplication::activeMainWindow() const
+{
+    for (QWidget *widget = QApplication::activeWindow(); widget; widget = widget->parentWidget()) {
+        QMainWindow *window = qobject_cast<QMainWindow *>(widget);
+        if (window && m_mainWindows.contains(window))
+            return window;
+    }
+    if (m_lastActiveWindow && m_mainWindows.contains(m_lastActiveWindow.data()))
+        return m_lastActiveWindow.data();
+    return m_mainWindows.isEmpty() ? nullptr : m_mainWindows.last();
+}
+
+QMainWindow *QtSingleApplication::mainWindow() const
+{
+    return activeMainWindow();
+}
+
+QList<QMainWindow *> QtSingleApplication::mainWindows() const
+{
+    return m_mainWindows;
+}
+
+QMainWindow *QtSingleApplication::createMainWindow()
+{
+    return nullptr;
+}
+
+void QtSingleApplication::trackMainWindow(QMainWindow *window)
+{
+    if (m_mainWindows.contains(window))
+        return;
+    m_mainWindows.append(window);
+    // A closed main window goes away; the list never holds a dead one.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    connect(window, SIGNAL(destroyed(QObject*)), this, SLOT(onMainWindowDestroyed(QObject*)));
+}
+
+void QtSingleApplication::onMainWindowDestroyed(QObject *window)
+{
+    for (int i = m_mainWindows.size() - 1; i >= 0; --i) {
+        if (static_cast<QObject *>(m_mainWindows.at(i)) == window)
+            m_mainWindows.removeAt(i);
+    }
+}
+
+bool QtSingleApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        QMainWindow *window = qobject_cast<QMainWindow *>(watched);
+        if (window && m_mainWindows.contains(window))
+            m_lastActiveWindow = window;
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+QMainWindow *QtSingleApplication::newMainWindow()
+{
+    QMainWindow *window = createMainWindow();
+    if (!window)
+        return nullptr;
+    trackMainWindow(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+QMainWindow *QtSingleApplication::newMainWindowWithFilePath(const QString &path, bool alwaysNew, bool *alreadyOpen)
+{
+    if (alreadyOpen)
+        *alreadyOpen = false;
+    if (!alwaysNew && !path.isEmpty()) {
+        const QFileInfo wanted(path);
+        const QString canonical = wanted.canonicalFilePath();
+        const QString cleaned = QDir::cleanPath(wanted.absoluteFilePath());
+        for (QMainWindow *window : qAsConst(m_mainWindows)) {
+            const QString shown = window->windowFilePath();
+            if (shown.isEmpty())
+                continue;
+            const QFileInfo info(shown);
+            const bool same = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) == cleaned
+                                                  : info.canonicalFilePath() == canonical;
+            if (same) {
+                if (alreadyOpen)
+                    *alreadyOpen = true;
+                bringWindowToFront(window);
+                return window;
+            }
+        }
+    }
+    return newMainWindow();
+}
+
+void QtSingleApplication::bringWindowToFront(QMainWindow *window)
+{
+    // Windows that know better how to come forward (restoring their own
+    // state) offer a bringToFront() slot.
+    if (window->metaObject()->indexOfMethod("bringToFront()") >= 0) {
+        QMetaObject::invokeMethod(window, "bringToFront");
+        return;
+    }
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void QtSingleApplication::createWindowMenuContent(QMenu *menu)
+{
+    menu->clear();
+    QMainWindow *active = activeMainWindow();
+    omx::MenuBar *bar = active ? qobject_cast<omx::MenuBar *>(active->menuWidget()) : nullptr;
+    if (!bar || !bar->action(omx::MenuBar::MinimizeAction))
+        bar = omx::MenuBar::sharedMenuBar();
+    menu->addAction(bar->action(omx::MenuBar::MinimizeAction));
+    menu->addAction(bar->action(omx::MenuBar::ZoomAction));
+    menu->addSeparator();
+    menu->addAction(bar->action(omx::MenuBar::BringAllToFrontAction));
+
+    if (m_mainWindows.isEmpty())
+        return;
+    menu->addSeparator();
+    QWidget *current = QApplication::activeWindow();
+    for (int i = 0; i < m_mainWindows.size(); ++i) {
+        QMainWindow *window = m_mainWindows.at(i);
+        QString title = window->windowTitle();
+        title.replace(QLatin1String("[*]"), QString());
+        QAction *entry = menu->addAction(title.replace(QLatin1Char('&'), QLatin1String("&&")), this,
+                                         SLOT(showActiveWindow()), QKeySequence());
+        entry->setData(i);
+        entry->setCheckable(true);
+        entry->setChecked(window == current);
+    }
+}
+
+void QtSingleApplication::showActiveWindow()
+{
+    QAction *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    bool ok = false;
+    const int index = action->data().toInt(&ok);
+    if (ok && index >= 0 && index < m_mainWindows.size())
+        bringWindowToFront(m_mainWindows.at(index));
+}
+
+void QtSingleApplication::aboutToShowWindowMenu()
+{
+    if (QMenu *menu = qobject_cast<QMenu *>(sender())) {
+        menu->clear();
+        createWindowMenuContent(menu);
+    }
+}
+
+void QtSingleApplication::aboutToShowRecentFilesMenu()
+{
+    QMenu *menu = qobject_cast<QMenu *>(sender());
+    if (!menu)
+        return;
+    menu->clear();
+    const QStringList files = omx::Settings::instance()->recentFiles();
+    if (files.isEmpty()) {
+        menu->addAction(tr("No Recent Files"))->setEnabled(false);
+    }
+    for (const QString &path : files) {
+        QString text = QFileInfo(path).fileName();
+        QAction *entry = menu->addAction(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+        entry->setData(path);
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+        connect(entry, SIGNAL(triggered()), this, SLOT(onRecentFileTriggered()));
+    }
+    menu->addSeparator();
+    QAction *clear = menu->addAction(tr("Clear Menu"), this, SLOT(onClearRecentFiles()));
+    clear->setEnabled(!files.isEmpty());
+}
+
+void QtSingleApplication::onRecentFileTriggered()
+{
+    if (QAction *action = qobject_cast<QAction *>(sender()))
+        emit fileOpenRequest(action->data().toString());
+}
+
+void QtSingleApplication::onClearRecentFiles()
+{
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setRecentFiles(QStringList());
+    settings->sync();
+}
+
+void QtSingleApplication::prependRecentFile(const QString &path)
+{
+    if (path.isEmpty() || omx::FileUtils::isUntitled(path))
+        return;
+    const QString entry = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    omx::Settings *settings = omx::Settings::instance();
+    QStringList files = settings->recentFiles();
+    files.removeAll(entry);
+    files.prepend(entry);
+    while (files.size() > MaxRecentFiles)
+        files.removeLast();
+    settings->setRecentFiles(files);
+    settings->sync();
+}
+
+bool QtSingleApplication::backupOpenDocument(const QString &path, QMainWindow *window)
+{
+    Q_UNUSED(window)
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return false;
+    const QString folder = omx::FileUtils::userApplicationSupportFolder(true) + QStringLiteral("Backups");
+    if (!omx::FileUtils::makePath(folder))
+        return false;
+    const QString backup = folder + QLatin1Char('/') + info.fileName();
+    QFile::remove(backup);
+    return QFile::copy(info.absoluteFilePath(), backup);
+}
+
+void QtSingleApplication::checkForUpdates()
+{
+    QMessageBox box(activeMainWindow());
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(tr("Check for Updates"));
+    box.setText(tr("Automatic update checks are not available in this version of %1.")
+                    .arg(QCoreApplication::applicationName()));
+    box.setInformativeText(tr("Updates come with your system's software updates, or visit the product "
+                              "website for the latest version."));
+    QPushButton *website = box.addButton(tr("Open Website"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Close);
+    box.exec();
+    if (box.clickedButton() == website && omx::HelpManager::instance())
+        omx::HelpManager::instance()->openProductWebsite();
+}
+
+bool QtSingleApplication::event(QEvent *event)
+{
+    return QApplication::event(event);
+}
+
+} // namespace omq

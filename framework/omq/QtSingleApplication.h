@@ -1,0 +1,166 @@
+#ifndef OMQ_QTSINGLEAPPLICATION_H
+#define OMQ_QTSINGLEAPPLICATION_H
+
+#include <QApplication>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+class QMainWindow;
+class QMenu;
+class QSettings;
+
+namespace omq {
+
+class QtAppDelegate;
+
+// The application base of both programs: one running instance per user and
+// program, a window factory with the list of main windows, the recent-file
+// list and the Recent and Window menus.
+//
+// The first process of a program owns a local socket named after the user
+// and the application name; a later process hands its command line to it
+// with sendOtherInstanceMessage() and exits. In the running instance each
+// file path of a forwarded list arrives as fileOpenRequest(), and the option
+// "-bringToFront" raises the active main window (through its bringToFront()
+// slot when it has one).
+class QtSingleApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Largest forwarded message accepted, in bytes; longer ones are refused.
+    static constexpr int MaxMessageSize = 1024 * 1024;
+    // Most entries kept in the recent-file list.
+    static constexpr int MaxRecentFiles = 10;
+
+    // guiEnabled and preferencesFolder are kept for callers that ask;
+    // settings live in the platform's per-user configuration.
+    QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder);
+    ~QtSingleApplication() override;
+
+    static QtSingleApplication *instance();
+    static void setOrganizationDomain(const QString &domain);
+
+    // The process's one settings store (omx::Settings::applicationStore()).
+    virtual QSettings *settings() const;
+
+    // True when another process of this program, run by this user, owns the
+    // single-instance channel. The first call claims the channel when it is
+    // free (a socket left by a crashed instance is removed), so call it after
+    // the application name is set.
+    bool isRunning();
+
+    // Sends the list to the running instance and waits until it has taken
+    // it. False when no instance answered, the list is over MaxMessageSize or
+    // the instance refused it. Relative file paths are made absolute first,
+    // since the running instance has a working directory of its own.
+    bool sendOtherInstanceMessage(const QStringList &arguments, int timeoutMs = 5000);
+
+    // The single-instance channel's name (a socket path on this platform).
+    QString serverName() const;
+
+    // Interprets a command line (the program path first): every argument
+    // that does not start with '-' (and every one after "--") is a file path
+    // and is emitted as fileOpenRequest(). exec() then asks the window
+    // factory for the first main window unless one is open already.
+    virtual void processArguments(const QStringList &arguments);
+
+    // Runs the event loop; the result is the exit code.
+    int exec();
+
+    // The platform delegate; it keeps the value the program gives it.
+    QtAppDelegate *appDelegate() const;
+
+    // Starts the framework's services (help-manager addresses from the
+    // store). Called once by the first instance.
+    virtual void initServices(QSettings *settings, bool helpServices, bool networkServices);
+    bool servicesStarted() const;
+
+    // The main window that is active or owns the active window; else the one
+    // active last; else the newest. Null when there is none.
+    QMainWindow *activeMainWindow() const;
+    QMainWindow *mainWindow() const;
+    // Every main window made through the factory, in creation order.
+    QList<QMainWindow *> mainWindows() const;
+
+    // Asks the factory for a window, keeps track of it and shows it.
+    virtual QMainWindow *newMainWindow();
+    // The window that already shows the file (same canonical path as its
+    // windowFilePath(); *alreadyOpen is set true), else newMainWindow()
+    // (*alreadyOpen false). With alwaysNew the open windows are not searched.
+    virtual QMainWindow *newMainWindowWithFilePath(const QString &path, bool alwaysNew, bool *alreadyOpen);
+
+    // Fills a Window menu: minimise, zoom, bring all to front, then one
+    // checkable entry per main window whose data is its index.
+    virtual void createWindowMenuContent(QMenu *menu);
+
+    // Keeps a copy of the file at the path, when it exists, in the user's
+    // "Backups" folder before it is overwritten. True when a copy was made.
+    virtual bool backupOpenDocument(const QString &path, QMainWindow *window);
+
+    // Puts the path at the head of the recent-file list (omx::Settings
+    // recentFiles): most recent first, no duplicates, at most MaxRecentFiles.
+    // Empty and untitled names are not recorded.
+    void prependRecentFile(const QString &path);
+
+    bool event(QEvent *event) override;
+
+signals:
+    void fileOpenRequest(const QString &path);
+
+public slots:
+    // Tells the user that no update service is available for this build.
+    void checkForUpdates();
+    // Brings to the front the main window whose index is the sending
+    // action's int data.
+    void showActiveWindow();
+    // Fill the sending QMenu with the recent files (choosing one emits
+    // fileOpenRequest()) or with the Window menu.
+    void aboutToShowRecentFilesMenu();
+    void aboutToShowWindowMenu();
+
+protected:
+    // The window factory; the base makes none.
+    virtual QMainWindow *createMainWindow();
+
+    // Handles a list forwarded by a later instance.
+    virtual void handleOtherInstanceMessage(const QStringList &arguments);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onNewConnection();
+    void onSocketReadyRead();
+    void onSocketDestroyed(QObject *socket);
+    void onMainWindowDestroyed(QObject *window);
+    void onRecentFileTriggered();
+    void onClearRecentFiles();
+    void onStartEventLoop();
+
+private:
+    void claimChannel();
+    void trackMainWindow(QMainWindow *window);
+    void bringWindowToFront(QMainWindow *window);
+    static QList<int> fileArgumentIndexes(const QStringList &arguments);
+    static QStringList filePathsOf(const QStringList &arguments);
+
+    bool m_guiEnabled;
+    QString m_preferencesFolder;
+    bool m_channelChecked = false;
+    bool m_running = false;
+    bool m_servicesStarted = false;
+    QString m_serverName;
+    QLocalServer *m_server = nullptr;
+    QHash<QLocalSocket *, QByteArray> m_pending;
+    QtAppDelegate *m_appDelegate;
+    QList<QMainWindow *> m_mainWindows;
+    QPointer<QMainWindow> m_lastActiveWindow;
+};
+
+} // namespace omq
+
+#endif
