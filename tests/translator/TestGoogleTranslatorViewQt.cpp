@@ -1,0 +1,458 @@
+// The engine in a real QtWebKit page: our stand-in translation page served
+// from a loopback server, with a harness in the editor's place.
+
+#include "GoogleTranslatorViewQt.h"
+#include "TranslationPageServer.h"
+#include "TranslatorHarness.h"
+
+#include "omx/Settings.h"
+
+#include <QApplication>
+#include <QScopedPointer>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TranslationPageServer::Mode)
+
+namespace {
+
+// The page's source box after feeding: ten dots, a blank, every line with a
+// line feed.
+QString fedText(const QStringList &lines)
+{
+    QString text = ".......... ";
+    for (const QString &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// Marks every call of the page script's deleteAllCookies in the frame's
+// name, which outlives the page.
+void watchCookieDeletions(TranslatorHarness *harness)
+{
+    harness->evaluate("window.name = ''; var realDeleteAllCookies = deleteAllCookies;"
+                      "deleteAllCookies = function () { window.name += 'deleted'; realDeleteAllCookies(); };");
+}
+
+} // namespace
+
+class TestGoogleTranslatorViewQt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstLoadSwitchesInteractiveOff();
+    void roundTrip_data();
+    void roundTrip();
+    void threeLineRequestReports();
+    void cancelDuringFeeding();
+    void emptyText();
+    void sameCodeDoesNothing_data();
+    void sameCodeDoesNothing();
+    void newCodeLoadsPageDirectly();
+    void setLanguagesWithSamePairReloads();
+    void queryValuesAreEncoded_data();
+    void queryValuesAreEncoded();
+    void unreachablePageIsRetried_data();
+    void unreachablePageIsRetried();
+    void hangingLoadRecoversOnLanguageChange();
+    void interactiveModeCanBeTurnedOn();
+    void hostOffersOnlyResultCallbacks();
+    void destroyedWhileLoading();
+
+private:
+    TranslatorHarness *settled(const QString &source = "en", const QString &target = "de");
+
+    TranslationPageServer m_server;
+    QScopedPointer<TranslatorHarness> m_harness;
+};
+
+void TestGoogleTranslatorViewQt::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Rilvane");
+    QCoreApplication::setApplicationName("TestGoogleTranslatorViewQt");
+    QVERIFY(m_server.start());
+    omx::Settings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
+}
+
+void TestGoogleTranslatorViewQt::init()
+{
+    m_server.reset();
+    m_harness.reset(new TranslatorHarness);
+}
+
+void TestGoogleTranslatorViewQt::cleanup()
+{
+    m_harness.reset();
+}
+
+TranslatorHarness *TestGoogleTranslatorViewQt::settled(const QString &source, const QString &target)
+{
+    m_harness->engine()->setLanguages(source, target);
+    if (!m_harness->waitUntilSettled())
+        return nullptr;
+    m_harness->clearCalls();
+    m_harness->clearReplies();
+    m_server.clearRequests();
+    return m_harness.data();
+}
+
+void TestGoogleTranslatorViewQt::firstLoadSwitchesInteractiveOff()
+{
+    TranslatorHarness &harness = *m_harness;
+    harness.engine()->setLanguages("en", "de");
+
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=de", "/?eotf=0"}));
+    QTRY_COMPARE(harness.count("ready(true)"), 2);
+
+    // The blank page first, then the page; ready at once after its load and
+    // again after the switch, with no not-ready report in between.
+    const QStringList calls = harness.calls();
+    QCOMPARE(calls, QStringList({"ready(false)", "ready(false)", "ready(true)", "ready(true)"}));
+    QCOMPARE(harness.replies().first(), QString("qrc:/scripts/clear.html"));
+
+    // No further switch follows.
+    QTest::qWait(500);
+    QCOMPARE(m_server.pageRequests().size(), 2);
+    QCOMPARE(harness.count("ready(true)"), 2);
+
+    // The page is scripted: jQuery took the style sheets off, the polling runs.
+    QCOMPARE(harness.evaluate("standIn.interactive").toBool(), false);
+    QCOMPARE(harness.evaluate("document.getElementsByTagName('link').length").toInt(), 0);
+    QCOMPARE(harness.evaluate("typeof translatedBoxTimer").toString(), QString("number"));
+}
+
+void TestGoogleTranslatorViewQt::roundTrip_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fedLines");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("transliteration");
+
+    QTest::newRow("two lines") << "en" << "de" << "Hello world\nGood morning"
+                               << QStringList({"Hello world", "Good morning"}) << "Hallo welt\nGuten morgen" << "";
+    QTest::newRow("other pair") << "de" << "en" << "Hallo Welt" << QStringList({"Hallo Welt"}) << "Hello World"
+                                << "";
+    QTest::newRow("transliteration") << "en" << "ru" << "Hello world\nThe cat"
+                                     << QStringList({"Hello world", "The cat"})
+                                     << QString::fromUtf8("Привет мир\nThe кошка") << "Privet mir\nThe koshka";
+    QTest::newRow("carriage return and line feed") << "en" << "de" << "hello\r\nworld"
+                                                   << QStringList({"hello", "", "world"}) << "hallo\n\nwelt" << "";
+    QTest::newRow("trailing line break") << "en" << "de" << "hello\n" << QStringList({"hello", ""}) << "hallo"
+                                         << "";
+    QTest::newRow("quote and backslash arrive unchanged")
+        << "en" << "de" << "Say \"hello\" \\ world" << QStringList({"Say \"hello\" \\ world"})
+        << "Say \"hallo\" \\ welt" << "";
+    QTest::newRow("control characters") << "en" << "de" << "hello\tworld\bcat\fdog"
+                                        << QStringList({"hello\tworld\bcat\fdog"}) << "hallo\twelt\bkatze\fhund"
+                                        << "";
+    QTest::newRow("at sign") << "en" << "de" << "mail@house" << QStringList({"mail (at) house"})
+                             << "mail (at) haus" << "";
+    QTest::newRow("line separator keeps the line")
+        << "en" << "de" << QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat"
+        << QStringList({QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat"})
+        << QString("hallo") + QChar(0x2028) + "welt" + QChar(0x2029) + "katze" << "";
+    QTest::newRow("markup is text") << "en" << "de" << "<b>cat</b> & dog" << QStringList({"<b>cat</b> & dog"})
+                                    << "<b>katze</b> & hund" << "";
+}
+
+void TestGoogleTranslatorViewQt::roundTrip()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QFETCH(QStringList, fedLines);
+    QFETCH(QString, translation);
+    QFETCH(QString, transliteration);
+
+    TranslatorHarness *harness = settled(source, target);
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    engine->translate(text);
+    QCOMPARE(engine->translation(), QString());
+    QCOMPARE(engine->transliteration(), QString());
+    QCOMPARE(harness->evaluate("standIn.seen").toString(), fedText(fedLines));
+
+    QTRY_COMPARE(harness->count("translationChanged"), transliteration.isEmpty() ? 1 : 2);
+    QCOMPARE(engine->translation(), translation);
+    QCOMPARE(engine->transliteration(), transliteration);
+    QCOMPARE(harness->calls().last(), QString("ready(true)"));
+}
+
+void TestGoogleTranslatorViewQt::threeLineRequestReports()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+
+    harness->engine()->translate("hello\nworld\ncat");
+    const QStringList fed({"ready(false)", "max(5)", "value(1)", "value(2)", "value(3)", "value(4)", "value(5)"});
+    QCOMPARE(harness->calls(), fed);
+    QCOMPARE(harness->evaluate("standIn.copies").toInt(), 1);
+    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 0);
+
+    QTRY_COMPARE(harness->calls(), fed + QStringList({"translationChanged", "ready(true)"}));
+    QCOMPARE(harness->engine()->translation(), QString("hallo\nwelt\nkatze"));
+
+    // The click follows the clipboard event after the 47 ms delay.
+    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
+    QVERIFY(harness->evaluate("standIn.clickTime - standIn.copyTime").toInt() >= 40);
+
+    // The same markup again is not reported.
+    QTest::qWait(700);
+    QCOMPARE(harness->count("translationChanged"), 1);
+}
+
+void TestGoogleTranslatorViewQt::cancelDuringFeeding()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    // Cancel while the engine waits after the first line.
+    harness->progressHook = [engine](int value) {
+        if (value == 3)
+            QTimer::singleShot(0, engine, [engine] { engine->cancel(); });
+    };
+    engine->translate("hello\nworld\ncat");
+
+    const QStringList cancelled({"translationChanged", "transliterationChanged", "ready(true)"});
+    QCOMPARE(harness->calls(), QStringList({"ready(false)", "max(5)", "value(1)", "value(2)", "value(3)"})
+                                   + cancelled + cancelled);
+    QCOMPARE(engine->translation(), QString());
+    QCOMPARE(engine->transliteration(), QString());
+
+    // The second line was still fed; no clipboard event, no click, no result.
+    QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(),
+             fedText({"hello", "world"}));
+    QTest::qWait(700);
+    QCOMPARE(harness->evaluate("standIn.copies").toInt(), 0);
+    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 0);
+    QCOMPARE(harness->count("translationChanged"), 2);
+
+    // The next request is taken normally.
+    harness->progressHook = nullptr;
+    harness->clearCalls();
+    engine->translate("cat");
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), QString("katze"));
+}
+
+void TestGoogleTranslatorViewQt::emptyText()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+
+    harness->engine()->translate(QString());
+    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(), QString());
+
+    QTRY_COMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
+    QCOMPARE(harness->evaluate("standIn.copies").toInt(), 0);
+    QTest::qWait(700);
+    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QCOMPARE(harness->engine()->translation(), QString());
+}
+
+void TestGoogleTranslatorViewQt::sameCodeDoesNothing_data()
+{
+    QTest::addColumn<bool>("source");
+    QTest::newRow("source") << true;
+    QTest::newRow("target") << false;
+}
+
+void TestGoogleTranslatorViewQt::sameCodeDoesNothing()
+{
+    QFETCH(bool, source);
+    TranslatorHarness *harness = settled("en", "de");
+    QVERIFY(harness);
+    watchCookieDeletions(harness);
+
+    if (source)
+        harness->engine()->setSourceLanguage("en");
+    else
+        harness->engine()->setTargetLanguage("de");
+    QTest::qWait(400);
+
+    QCOMPARE(harness->calls(), QStringList());
+    QCOMPARE(m_server.requests(), QStringList());
+    QCOMPARE(harness->evaluate("window.name").toString(), QString());
+}
+
+void TestGoogleTranslatorViewQt::newCodeLoadsPageDirectly()
+{
+    TranslatorHarness *harness = settled("en", "de");
+    QVERIFY(harness);
+    watchCookieDeletions(harness);
+
+    harness->engine()->setTargetLanguage("fr");
+    // The cookies of the page shown until now are deleted before it goes.
+    QCOMPARE(harness->evaluate("window.name").toString(), QString("deleted"));
+    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+
+    QTRY_COMPARE(harness->count("ready(true)"), 1);
+    QCOMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=fr"}));
+    QVERIFY(!harness->replies().contains("qrc:/scripts/clear.html"));
+    QCOMPARE(harness->engine()->targetLanguage(), QString("fr"));
+
+    harness->engine()->translate("Hello world");
+    QTRY_COMPARE(harness->engine()->translation(), QString("Bonjour monde"));
+}
+
+void TestGoogleTranslatorViewQt::setLanguagesWithSamePairReloads()
+{
+    TranslatorHarness *harness = settled("en", "de");
+    QVERIFY(harness);
+
+    harness->engine()->setLanguages("en", "de");
+    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=de"}));
+    QTRY_COMPARE(harness->count("ready(true)"), 1);
+    QCOMPARE(harness->calls(), QStringList({"ready(false)", "ready(false)", "ready(true)"}));
+    QCOMPARE(harness->replies().first(), QString("qrc:/scripts/clear.html"));
+}
+
+void TestGoogleTranslatorViewQt::queryValuesAreEncoded_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("plain codes") << "de" << "fr" << "/?hl=en&sl=de&tl=fr";
+    QTest::newRow("region code and detection") << "--" << "zh-CN" << "/?hl=en&sl=--&tl=zh-CN";
+    QTest::newRow("delimiters") << "a&tl=x" << "b=c#d" << "/?hl=en&sl=a%26tl%3Dx&tl=b%3Dc%23d";
+    QTest::newRow("blank, plus, percent") << "a b" << "+%2" << "/?hl=en&sl=a%20b&tl=%2B%252";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("ü") << "/" << "/?hl=en&sl=%C3%BC&tl=%2F";
+}
+
+void TestGoogleTranslatorViewQt::queryValuesAreEncoded()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, request);
+
+    m_harness->engine()->setLanguages(source, target);
+    QTRY_VERIFY(!m_server.pageRequests().isEmpty());
+    QCOMPARE(m_server.pageRequests().first(), request);
+    // The page receives exactly the codes it was given.
+    QTRY_COMPARE(m_harness->count("ready(true)"), 1);
+    QCOMPARE(m_harness->evaluate("standIn.sourceLanguage").toString(), source);
+    QCOMPARE(m_harness->evaluate("standIn.targetLanguage").toString(), target);
+}
+
+void TestGoogleTranslatorViewQt::unreachablePageIsRetried_data()
+{
+    QTest::addColumn<TranslationPageServer::Mode>("mode");
+    QTest::newRow("connection refused") << TranslationPageServer::Refuse;
+    QTest::newRow("service unavailable") << TranslationPageServer::Fail;
+}
+
+void TestGoogleTranslatorViewQt::unreachablePageIsRetried()
+{
+    QFETCH(TranslationPageServer::Mode, mode);
+    m_server.setMode(mode);
+    TranslatorHarness &harness = *m_harness;
+
+    harness.engine()->setLanguages("en", "de");
+    QTRY_VERIFY_WITH_TIMEOUT(harness.replies().size() >= 6, 10000);
+
+    // Blank page and translation page alternate, never ready.
+    const QStringList replies = harness.replies();
+    for (int i = 0; i < 6; ++i) {
+        if (i % 2 == 0)
+            QCOMPARE(replies.at(i), QString("qrc:/scripts/clear.html"));
+        else
+            QVERIFY2(replies.at(i).startsWith(m_server.baseUrl().toString() + "/?hl=en"), qPrintable(replies.at(i)));
+    }
+    QCOMPARE(harness.count("ready(true)"), 0);
+    QVERIFY(harness.count("ready(false)") >= 6);
+    if (mode == TranslationPageServer::Fail)
+        QVERIFY(m_server.pageRequests().size() >= 3);
+
+    // Once the page can be reached again the engine gets ready by itself.
+    m_server.setMode(TranslationPageServer::Serve);
+    QVERIFY(harness.waitUntilSettled());
+}
+
+void TestGoogleTranslatorViewQt::hangingLoadRecoversOnLanguageChange()
+{
+    m_server.setMode(TranslationPageServer::Hang);
+    TranslatorHarness &harness = *m_harness;
+
+    harness.engine()->setLanguages("en", "de");
+    QTRY_COMPARE(m_server.pageRequests().size(), 1);
+    QTest::qWait(1000);
+    // No timeout: the engine waits for the page and stays not ready.
+    QCOMPARE(m_server.pageRequests().size(), 1);
+    QCOMPARE(harness.count("ready(true)"), 0);
+
+    m_server.setMode(TranslationPageServer::Serve);
+    harness.engine()->setTargetLanguage("fr");
+    QVERIFY(harness.waitUntilSettled());
+    QCOMPARE(m_server.pageRequests().first(), QString("/?hl=en&sl=en&tl=de"));
+    QVERIFY(m_server.pageRequests().contains("/?hl=en&sl=en&tl=fr"));
+}
+
+void TestGoogleTranslatorViewQt::interactiveModeCanBeTurnedOn()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+    QVERIFY(!engine->isInteractive());
+
+    engine->setInteractive(false);
+    QTest::qWait(300);
+    QCOMPARE(m_server.pageRequests(), QStringList());
+
+    engine->setInteractive(true);
+    QVERIFY(engine->isInteractive());
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?eotf=1"}));
+    QTRY_COMPARE(harness->count("ready(true)"), 1);
+    QCOMPARE(harness->calls(), QStringList({"ready(true)"}));
+    QCOMPARE(harness->evaluate("standIn.interactive").toBool(), true);
+}
+
+void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+
+    QCOMPARE(harness->evaluate("typeof qtHost.onTranslationChanged").toString(), QString("function"));
+    QCOMPARE(harness->evaluate("typeof qtHost.onTransliterationChanged").toString(), QString("function"));
+    for (const char *member : {"translate", "setLanguages", "setUrl", "cancel", "parent", "page", "close"})
+        QVERIFY2(harness->evaluate(QString("typeof qtHost.%1").arg(member)).toString() == "undefined", member);
+
+    // Every Qt object shows the page deleteLater(); it must not take the
+    // callbacks away, on this page or the next.
+    harness->evaluate("qtHost.deleteLater()");
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A report from the page outside a request is taken as a result.
+    harness->evaluate("qtHost.onTranslationChanged('.......... Hallo<br>Welt')");
+    QCOMPARE(harness->engine()->translation(), QString("Hallo\nWelt"));
+    QCOMPARE(harness->calls(), QStringList({"translationChanged", "ready(true)"}));
+
+    harness->engine()->setLanguages("en", "fr");
+    QTRY_COMPARE(harness->count("ready(true)"), 2);
+    harness->engine()->translate("cat");
+    QTRY_COMPARE(harness->engine()->translation(), QString("chat"));
+}
+
+void TestGoogleTranslatorViewQt::destroyedWhileLoading()
+{
+    // The handler is gone before the engine; an aborted load must not reach it.
+    m_server.setMode(TranslationPageServer::Hang);
+    m_harness->engine()->setLanguages("en", "de");
+    QTRY_COMPARE(m_server.pageRequests().size(), 1);
+    m_harness.reset();
+    QTest::qWait(50);
+}
+
+QTEST_MAIN(TestGoogleTranslatorViewQt)
+#include "TestGoogleTranslatorViewQt.moc"

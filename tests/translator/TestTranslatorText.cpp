@@ -1,0 +1,169 @@
+// The engine's text handling: how lines are escaped for the page's script,
+// how result markup becomes plain text, where the page lives, and that the
+// scripts are compiled in.
+
+#include "GoogleTranslatorViewQt.h"
+
+#include "omx/Settings.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestTranslatorText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void escapeJavaScript_data();
+    void escapeJavaScript();
+
+    void cleanResult_data();
+    void cleanResult();
+
+    void urlTemplate_data();
+    void urlTemplate();
+
+    void scriptResources();
+    void waitForKeepsEventsFlowing();
+};
+
+void TestTranslatorText::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Rilvane");
+    QCoreApplication::setApplicationName("TestTranslatorText");
+}
+
+void TestTranslatorText::escapeJavaScript_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("escaped");
+
+    QTest::newRow("plain") << "Hello world" << "Hello world";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("double quote") << "say \"hi\"" << "say \\\"hi\\\"";
+    QTest::newRow("single quote stays") << "it's" << "it's";
+    QTest::newRow("backslash") << "C:\\temp" << "C:\\\\temp";
+    QTest::newRow("backslash before quote") << "\\\"" << "\\\\\\\"";
+    QTest::newRow("backspace") << "a\bb" << "a\\bb";
+    QTest::newRow("form feed") << "a\fb" << "a\\fb";
+    QTest::newRow("tab") << "a\tb" << "a\\tb";
+    QTest::newRow("line feed") << "a\nb" << "a\\nb";
+    QTest::newRow("carriage return") << "a\rb" << "a\\rb";
+    QTest::newRow("at sign") << "me@example.org" << "me (at) example.org";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << "a\\u2028b";
+    QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b" << "a\\u2029b";
+    QTest::newRow("non-ASCII stays") << QString::fromUtf8("Grüße, привет 😀") << QString::fromUtf8("Grüße, привет 😀");
+    QTest::newRow("script text stays text") << "\");alert(1);(\"" << "\\\");alert(1);(\\\"";
+}
+
+void TestTranslatorText::escapeJavaScript()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, escaped);
+    QCOMPARE(GoogleTranslatorViewQt::escapeJavaScript(line), escaped);
+}
+
+void TestTranslatorText::cleanResult_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("dots, blank, two lines") << ".......... Hello<br><span>World</span>" << "Hello\nWorld";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no dots keeps its start") << "Hello<br>World" << "Hello\nWorld";
+    QTest::newRow("nine dots stay") << "......... Hello" << "......... Hello";
+    QTest::newRow("eleven dots lose ten") << "........... Hello" << ". Hello";
+    QTest::newRow("trailing breaks trimmed") << ".......... Hallo<br>Welt<br><br>" << "Hallo\nWelt";
+    QTest::newRow("empty line inside kept") << "a<br><br>b" << "a\n\nb";
+    QTest::newRow("upper-case break does not split") << "a<BR>b" << "ab";
+    QTest::newRow("self-closing break does not split") << "a<br/>b" << "ab";
+    QTest::newRow("tags with attributes") << "<span title=\"Hello\" class=\"hps\">Hallo</span> <b>Welt</b>"
+                                           << "Hallo Welt";
+    QTest::newRow("upper-case tags") << "<SPAN>Hallo</SPAN>" << "Hallo";
+    QTest::newRow("white space trimmed") << "\t  Hallo \n" << "Hallo";
+    QTest::newRow("encoded ampersand decoded") << "Tom &amp; Jerry" << "Tom & Jerry";
+    QTest::newRow("encoded brackets are text") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
+    QTest::newRow("double encoding decoded once") << "&amp;lt;" << "&lt;";
+    QTest::newRow("non-breaking space") << "a&nbsp;b" << QString("a") + QChar(0x00a0) + "b";
+    QTest::newRow("numeric references") << "&#34;&#x41;&#X1F600;" << QString::fromUtf8("\"A😀");
+    QTest::newRow("unknown and broken references stay") << "&bogus; &#0; &amp" << "&bogus; &#0; &amp";
+    QTest::newRow("dots behind a tag") << "<span>..........</span> Hallo" << "Hallo";
+}
+
+void TestTranslatorText::cleanResult()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QCOMPARE(GoogleTranslatorViewQt::cleanResult(html), text);
+}
+
+void TestTranslatorText::urlTemplate_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("not set") << QVariant() << "https://translate.google.com/";
+    QTest::newRow("host only") << QVariant("https://translate.example.org") << "https://translate.example.org/";
+    QTest::newRow("port kept, path and query dropped")
+        << QVariant("http://127.0.0.1:8080/some/path?hl=de#top") << "http://127.0.0.1:8080/";
+    QTest::newRow("user info dropped") << QVariant("https://user:secret@example.org") << "https://example.org/";
+    QTest::newRow("other scheme") << QVariant("file:///etc/passwd") << "https://translate.google.com/";
+    QTest::newRow("script scheme") << QVariant("javascript:alert(1)") << "https://translate.google.com/";
+    QTest::newRow("no host") << QVariant("https://") << "https://translate.google.com/";
+    QTest::newRow("garbage") << QVariant("not a url at all") << "https://translate.google.com/";
+}
+
+void TestTranslatorText::urlTemplate()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(QString, url);
+    if (setting.isValid())
+        omx::Settings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, setting);
+    else
+        omx::Settings::instance()->settings()->remove(GoogleTranslatorViewQt::ServiceUrlKey);
+    QCOMPARE(GoogleTranslatorViewQt::urlTemplate().toString(), url);
+}
+
+void TestTranslatorText::scriptResources()
+{
+    // Reading the scripts also registers the library's resources.
+    GoogleTranslatorViewQt engine(nullptr);
+    Q_UNUSED(engine);
+
+    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/clear.html"),
+             QString("<html><body></body></html>\n"));
+
+    const QString jquery = GoogleTranslatorViewQt::readResourceText(":/scripts/jquery.min.js");
+    QVERIFY(jquery.startsWith("/*! jQuery"));
+    QVERIFY(jquery.size() > 10000);
+
+    QFile script(":/scripts/ServiceScriptsQt.js");
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QByteArray bytes = script.readAll();
+    for (char c : bytes)
+        QVERIFY2(uchar(c) < 0x80 && c != '\0', "the page script is plain ASCII");
+    for (const char *function : {"controlResultBox", "checkTranslationBox", "checkTransliterationBox",
+                                 "addTranslationText", "replaceTranslationText", "clickTranslateText",
+                                 "triggerClipboardEvent", "turnOnInteractive", "turnOffInteractive",
+                                 "clickLink", "deleteAllCookies"})
+        QVERIFY2(bytes.contains(QByteArray("function ") + function + "("), function);
+
+    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/missing.js"), QString());
+}
+
+void TestTranslatorText::waitForKeepsEventsFlowing()
+{
+    GoogleTranslatorViewQt engine(nullptr);
+    bool fired = false;
+    QTimer::singleShot(5, this, [&fired] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    engine.waitFor(37);
+    QVERIFY(clock.elapsed() >= 37);
+    QVERIFY(fired);
+}
+
+QTEST_MAIN(TestTranslatorText)
+#include "TestTranslatorText.moc"
