@@ -78,8 +78,8 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
 {
-    // The base destroys the page after this object is gone; a load it aborts
-    // then must not reach our slots or the handler.
+    // The base destroys the page after this part is gone: whatever the page
+    // signals then must reach neither our slots nor the handler.
     disconnect(this, nullptr, this, nullptr);
     disconnect(page()->mainFrame(), nullptr, this, nullptr);
 }

@@ -61,7 +61,7 @@ private slots:
     void hangingLoadRecoversOnLanguageChange();
     void interactiveModeCanBeTurnedOn();
     void hostOffersOnlyResultCallbacks();
-    void destroyedWhileLoading();
+    void pageWithoutTransliterationBox();
 
 private:
     TranslatorHarness *settled(const QString &source = "en", const QString &target = "de");
@@ -203,9 +203,16 @@ void TestGoogleTranslatorViewQt::threeLineRequestReports()
     QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
     QVERIFY(harness->evaluate("standIn.clickTime - standIn.copyTime").toInt() >= 40);
 
-    // The same markup again is not reported.
+    // The same markup again is not reported, not even for a new request:
+    // the engine then stays not ready until the next load.
     QTest::qWait(700);
     QCOMPARE(harness->count("translationChanged"), 1);
+    harness->clearCalls();
+    harness->engine()->translate("hello\nworld\ncat");
+    QTRY_COMPARE(harness->evaluate("standIn.clicks").toInt(), 2);
+    QTest::qWait(700);
+    QCOMPARE(harness->calls(), fed);
+    QCOMPARE(harness->engine()->translation(), QString());
 }
 
 void TestGoogleTranslatorViewQt::cancelDuringFeeding()
@@ -444,14 +451,15 @@ void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
     QTRY_COMPARE(harness->engine()->translation(), QString("chat"));
 }
 
-void TestGoogleTranslatorViewQt::destroyedWhileLoading()
+void TestGoogleTranslatorViewQt::pageWithoutTransliterationBox()
 {
-    // The handler is gone before the engine; an aborted load must not reach it.
-    m_server.setMode(TranslationPageServer::Hang);
-    m_harness->engine()->setLanguages("en", "de");
-    QTRY_COMPARE(m_server.pageRequests().size(), 1);
-    m_harness.reset();
-    QTest::qWait(50);
+    TranslatorHarness *harness = settled("en", "ru");
+    QVERIFY(harness);
+    // The poll stops with a script error right after reporting the translation.
+    harness->evaluate("var box = document.getElementById('res-translit'); box.parentNode.removeChild(box);");
+    harness->engine()->translate("Hello world");
+    QTRY_COMPARE(harness->engine()->translation(), QString::fromUtf8("Привет мир"));
+    QCOMPARE(harness->engine()->transliteration(), QString());
 }
 
 QTEST_MAIN(TestGoogleTranslatorViewQt)

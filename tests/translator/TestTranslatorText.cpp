@@ -25,6 +25,7 @@ private slots:
     void urlTemplate_data();
     void urlTemplate();
 
+    void engineIsItsOwnWidget();
     void scriptResources();
     void waitForKeepsEventsFlowing();
 };
@@ -124,6 +125,20 @@ void TestTranslatorText::urlTemplate()
     else
         omx::Settings::instance()->settings()->remove(GoogleTranslatorViewQt::ServiceUrlKey);
     QCOMPARE(GoogleTranslatorViewQt::urlTemplate().toString(), url);
+}
+
+void TestTranslatorText::engineIsItsOwnWidget()
+{
+    QWidget owner;
+    GoogleTranslatorViewQt engine(nullptr, &owner);
+    RVTranslator *translator = qobject_cast<RVTranslator *>(static_cast<QObject *>(&engine));
+    QCOMPARE(translator, static_cast<RVTranslator *>(&engine));
+    QVERIFY(engine.qt_metacast("RVTranslator") == translator);
+    QCOMPARE(translator->widget(), static_cast<QWidget *>(&engine));
+    QCOMPARE(engine.parentWidget(), &owner);
+    QCOMPARE(engine.minimumSize(), QSize(1, 1));
+    QCOMPARE(engine.maximumSize(), QSize(1, 1));
+    QCOMPARE(engine.sizePolicy(), QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum));
 }
 
 void TestTranslatorText::scriptResources()
