@@ -1,0 +1,357 @@
+#include "RVSpellChecker.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringView>
+#include <QTextCodec>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <hunspell.hxx>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// More distinct words than any document of ours holds; past that the
+// verdicts start afresh rather than grow without bound.
+const int maxVerdicts = 200000;
+
+// Letters, digits, marks and the underscore: the word characters that
+// delimit a word of the text and bound its occurrences.
+inline bool isWordCharacter(ushort c)
+{
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+// Commas and carets stay inside a token; a backslash begins a new one.
+inline bool isTokenCharacter(ushort c)
+{
+    return isWordCharacter(c) || c == ',' || c == '^' || c == '\\';
+}
+
+// A word boundary: a word character on exactly one side of the position.
+inline bool isBoundary(const QChar *chars, int size, int position)
+{
+    const bool before = position > 0 && isWordCharacter(chars[position - 1].unicode());
+    const bool after = position < size && isWordCharacter(chars[position].unicode());
+    return before != after;
+}
+
+} // namespace
+
+// The misspelled tokens of one text and where each of them occurs.
+struct RVSpellChecker::Findings
+{
+    struct Entry
+    {
+        int start = 0; // the token's first place in the text
+        int length = 0;
+        QVector<int> occurrences;
+    };
+
+    QVector<Entry> entries; // one per distinct misspelled token, in the order met
+    QVector<int> order;     // the entry of every misspelled token, repeats included
+};
+
+RVSpellChecker::RVSpellChecker(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RVSpellChecker::~RVSpellChecker()
+{
+    saveUserDictionary();
+    delete m_engine;
+}
+
+bool RVSpellChecker::load(const QString &lang, const QString &dictionaryDir, const QString &userDictionaryDir)
+{
+    if (lang.isEmpty() || m_valid)
+        return false;
+    const QString base = dictionaryDir + QLatin1Char('/') + lang;
+    const QString affixPath = base + QLatin1String(".aff");
+    const QString dictionaryPath = base + QLatin1String(".dic");
+    if (!QFile::exists(affixPath))
+        return false;
+
+    std::unique_ptr<Hunspell> engine(new Hunspell(QFile::encodeName(affixPath).constData(),
+                                                  QFile::encodeName(dictionaryPath).constData(), nullptr));
+    // Without a codec no word could reach the engine nor a suggestion come
+    // back; such a dictionary is as good as none.
+    QTextCodec *codec = QTextCodec::codecForName(engine->get_dic_encoding());
+    if (!codec)
+        return false;
+
+    m_valid = true;
+    m_engine = engine.release();
+    m_codec = codec;
+    m_userDictionaryPath = userDictionaryDir + QLatin1Char('/') + lang + QLatin1String(".dic");
+    if (QFile::exists(m_userDictionaryPath))
+        m_engine->add_dic(QFile::encodeName(m_userDictionaryPath).constData(), nullptr);
+    return true;
+}
+
+bool RVSpellChecker::isValid() const
+{
+    return m_valid;
+}
+
+QByteArray RVSpellChecker::encode(const QString &word) const
+{
+    return m_codec->fromUnicode(word);
+}
+
+int RVSpellChecker::engineSpell(const QString &word)
+{
+    // The engine takes the word up to its first zero byte.
+    return m_engine->spell(std::string(encode(word).constData())) ? 1 : 0;
+}
+
+int RVSpellChecker::spellWord(QStringView word)
+{
+    // Looked up without a copy; only a new verdict stores the word.
+    const QString key = QString::fromRawData(word.data(), int(word.size()));
+    const auto known = m_verdicts.constFind(key);
+    if (known != m_verdicts.constEnd())
+        return known.value();
+    const QString stored = word.toString();
+    const int verdict = engineSpell(stored);
+    if (m_verdicts.size() >= maxVerdicts)
+        m_verdicts.clear();
+    m_verdicts.insert(stored, verdict);
+    return verdict;
+}
+
+void RVSpellChecker::forgetVerdicts()
+{
+    // An added word can also make other forms of it correct.
+    m_verdicts.clear();
+}
+
+int RVSpellChecker::spell(const QString &word)
+{
+    if (!m_valid)
+        return 1;
+    return spellWord(word);
+}
+
+QStringList RVSpellChecker::suggestions(const QString &word)
+{
+    QStringList result;
+    if (!m_valid || spell(word) >= 1)
+        return result;
+    const std::vector<std::string> found = m_engine->suggest(std::string(encode(word).constData()));
+    for (const std::string &suggestion : found)
+        result.append(m_codec->toUnicode(suggestion.data(), int(suggestion.size())));
+    return result;
+}
+
+void RVSpellChecker::ignoreWord(const QString &word)
+{
+    if (!m_valid)
+        return;
+    m_engine->add(std::string(encode(word).constData()));
+    forgetVerdicts();
+}
+
+void RVSpellChecker::learnWord(const QString &word)
+{
+    if (!m_valid)
+        return;
+    m_engine->add(std::string(encode(word).constData()));
+    forgetVerdicts();
+    m_learnedWords.append(word);
+}
+
+void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
+{
+    if (!m_valid)
+        return;
+    const QChar *chars = text.constData();
+    const int size = text.size();
+
+    // Tokens are runs of word characters, commas and carets; every backslash
+    // begins a token of its own. Each distinct token is spelled once.
+    QHash<QStringView, int> misspelled;
+    auto takeToken = [&](int start, int end) {
+        // A comma that ends a token is punctuation, not part of the word.
+        while (end > start && chars[end - 1] == QLatin1Char(','))
+            --end;
+        if (end - start < 2 || chars[start] == QLatin1Char('\\'))
+            return;
+        const QStringView token(chars + start, end - start);
+        if (spellWord(token) >= 1)
+            return;
+        auto entry = misspelled.constFind(token);
+        if (entry == misspelled.constEnd()) {
+            entry = misspelled.insert(token, findings.entries.size());
+            Findings::Entry added;
+            added.start = start;
+            added.length = end - start;
+            findings.entries.append(added);
+        }
+        findings.order.append(entry.value());
+    };
+    int tokenStart = -1;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        const bool tokenCharacter = isTokenCharacter(c);
+        if (tokenStart >= 0 && (!tokenCharacter || c == '\\')) {
+            takeToken(tokenStart, i);
+            tokenStart = -1;
+        }
+        if (tokenStart < 0 && tokenCharacter)
+            tokenStart = i;
+    }
+    if (tokenStart >= 0)
+        takeToken(tokenStart, size);
+    if (findings.entries.isEmpty())
+        return;
+
+    // An occurrence is the token between two word boundaries. Its first run
+    // of word characters is then a whole word run of the text, so one pass
+    // over the word runs finds the occurrences of every token.
+    struct Probe
+    {
+        int entry;
+        int offset; // of the run within the token
+        bool whole; // the token is that run
+    };
+    QHash<QStringView, QVarLengthArray<Probe, 2>> probes;
+    QVarLengthArray<int, 4> withoutWords;
+    for (int e = 0; e < findings.entries.size(); ++e) {
+        const Findings::Entry &entry = findings.entries.at(e);
+        const QChar *token = chars + entry.start;
+        int first = 0;
+        while (first < entry.length && !isWordCharacter(token[first].unicode()))
+            ++first;
+        if (first == entry.length) {
+            withoutWords.append(e);
+            continue;
+        }
+        int last = first;
+        while (last < entry.length && isWordCharacter(token[last].unicode()))
+            ++last;
+        probes[QStringView(token + first, last - first)].append(
+            Probe{e, first, first == 0 && last == entry.length});
+    }
+
+    int runStart = -1;
+    for (int i = 0; i <= size; ++i) {
+        if (i < size && isWordCharacter(chars[i].unicode())) {
+            if (runStart < 0)
+                runStart = i;
+            continue;
+        }
+        if (runStart < 0)
+            continue;
+        const auto found = probes.constFind(QStringView(chars + runStart, i - runStart));
+        if (found != probes.constEnd()) {
+            for (const Probe &probe : found.value()) {
+                Findings::Entry &entry = findings.entries[probe.entry];
+                if (probe.whole) {
+                    entry.occurrences.append(runStart);
+                    continue;
+                }
+                const int position = runStart - probe.offset;
+                if (position < 0 || position + entry.length > size)
+                    continue;
+                if (QStringView(chars + position, entry.length) != QStringView(chars + entry.start, entry.length))
+                    continue;
+                if (isBoundary(chars, size, position) && isBoundary(chars, size, position + entry.length))
+                    entry.occurrences.append(position);
+            }
+        }
+        runStart = -1;
+    }
+
+    // Tokens of commas and carets alone sit between two word characters.
+    const QStringView whole(text);
+    for (int e : withoutWords) {
+        Findings::Entry &entry = findings.entries[e];
+        const QStringView token(chars + entry.start, entry.length);
+        for (qsizetype position = whole.indexOf(token); position >= 0;
+             position = whole.indexOf(token, position + 1)) {
+            const int at = int(position);
+            if (isBoundary(chars, size, at) && isBoundary(chars, size, at + entry.length))
+                entry.occurrences.append(at);
+        }
+    }
+}
+
+QList<RVTextRange> RVSpellChecker::misspelledWords(const QString &text)
+{
+    Findings findings;
+    findMisspellings(text, findings);
+    QList<RVTextRange> result;
+    for (int e : qAsConst(findings.order)) {
+        const Findings::Entry &entry = findings.entries.at(e);
+        for (int position : entry.occurrences)
+            result.append(RVTextRange(position, entry.length));
+    }
+    return result;
+}
+
+QList<RVTextRange> RVSpellChecker::distinctMisspelledWords(const QString &text)
+{
+    Findings findings;
+    findMisspellings(text, findings);
+    QList<RVTextRange> result;
+    for (const Findings::Entry &entry : qAsConst(findings.entries)) {
+        for (int position : entry.occurrences)
+            result.append(RVTextRange(position, entry.length));
+    }
+    return result;
+}
+
+bool RVSpellChecker::isCorrect(const QString &text)
+{
+    Findings findings;
+    findMisspellings(text, findings);
+    for (const Findings::Entry &entry : qAsConst(findings.entries)) {
+        if (!entry.occurrences.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void RVSpellChecker::saveUserDictionary()
+{
+    if (m_userDictionaryPath.isEmpty())
+        return;
+
+    // Words saved in earlier runs follow this run's words.
+    QFile existing(m_userDictionaryPath);
+    if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        existing.readLine();
+        while (!existing.atEnd()) {
+            QByteArray line = existing.readLine();
+            if (line.endsWith('\n'))
+                line.chop(1);
+            const QString word = m_codec->toUnicode(line);
+            if (!m_learnedWords.contains(word))
+                m_learnedWords.append(word);
+        }
+        existing.close();
+    }
+
+    // The old file stays until the new one is complete.
+    QSaveFile file(m_userDictionaryPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    auto writeLine = [&file](const QByteArray &line) {
+        const QByteArray withEnd = line + '\n';
+        return file.write(withEnd) == withEnd.size();
+    };
+    bool written = writeLine(QByteArray::number(m_learnedWords.size()));
+    for (int i = 0; written && i < m_learnedWords.size(); ++i)
+        written = writeLine(encode(m_learnedWords.at(i)));
+    // commit() overlooks a failure of its own last flush (a full disk), so
+    // flush first; an uncommitted file is discarded.
+    if (written && file.flush())
+        file.commit();
+}

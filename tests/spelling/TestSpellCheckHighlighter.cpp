@@ -1,0 +1,236 @@
+#include "RVSpellCheckHighlighter.h"
+#include "RVSpellCheckManager.h"
+#include "RVSpellChecker.h"
+#include "TextRangeToString.h"
+
+#include "omx/FileUtils.h"
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <memory>
+
+using Ranges = QList<RVTextRange>;
+
+namespace {
+
+// Counts the blocks that the highlighter formats.
+class CountingHighlighter : public RVSpellCheckHighlighter
+{
+public:
+    using RVSpellCheckHighlighter::RVSpellCheckHighlighter;
+
+    int highlighted = 0;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        ++highlighted;
+        RVSpellCheckHighlighter::highlightBlock(text);
+    }
+};
+
+// The spell-check underlines of one block, checking that each is red.
+Ranges underlines(const QTextBlock &block)
+{
+    Ranges result;
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)
+            continue;
+        if (range.format.underlineColor() != QColor(Qt::red))
+            continue;
+        result.append(RVTextRange(range.start, range.length));
+    }
+    return result;
+}
+
+Ranges underlines(QTextEdit &edit, int blockNumber = 0)
+{
+    return underlines(edit.document()->findBlockByNumber(blockNumber));
+}
+
+} // namespace
+
+class TestSpellCheckHighlighter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void underlinesMisspellings_data();
+    void underlinesMisspellings();
+    void sameValueDoesNotRehighlight();
+    void switchingSpellingOffAndOn();
+    void emptyCodeLeavesTheCacheAlone();
+    void learnedWordInOnePane();
+    void typingRehighlightsTheBlockOnly();
+};
+
+void TestSpellCheckHighlighter::init()
+{
+    RVSpellCheckManager::setInstance(nullptr);
+    // Words learned by a case must not reach the next one.
+    QDir(RVSpellCheckManager::userDictionariesPath()).removeRecursively();
+    QVERIFY(QDir().mkpath(RVSpellCheckManager::userDictionariesPath()));
+}
+
+void TestSpellCheckHighlighter::cleanup()
+{
+    RVSpellCheckManager::setInstance(nullptr);
+}
+
+void TestSpellCheckHighlighter::underlinesMisspellings_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Ranges>("expected");
+
+    QTest::newRow("misspelling") << "en" << "teh cat" << Ranges{{0, 3}};
+    QTest::newRow("repeats") << "en" << "  teh   teh " << Ranges{{2, 3}, {8, 3}};
+    QTest::newRow("word before a comma") << "en" << "teh, cat" << Ranges{{0, 3}};
+    QTest::newRow("one-letter misspelling") << "en" << "q cat" << Ranges{};
+    QTest::newRow("German") << "de" << "Die Katze schlaeft" << Ranges{{10, 8}};
+    QTest::newRow("code without dictionary") << "zz" << "teh cat" << Ranges{};
+    QTest::newRow("empty code") << "" << "teh cat" << Ranges{};
+}
+
+void TestSpellCheckHighlighter::underlinesMisspellings()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(Ranges, expected);
+
+    QTextEdit edit;
+    edit.setPlainText(text);
+    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&edit);
+    QCOMPARE(highlighter->parent(), &edit);
+    QCOMPARE(highlighter->document(), edit.document());
+    QVERIFY(highlighter->isEnabled());
+    highlighter->changeLanguage(language);
+
+    QCOMPARE(underlines(edit), expected);
+    // Marks live in the layout only.
+    QCOMPARE(edit.toPlainText(), text);
+    QVERIFY(!edit.document()->isModified());
+    QVERIFY(!edit.document()->isUndoAvailable());
+}
+
+void TestSpellCheckHighlighter::sameValueDoesNotRehighlight()
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("teh cat\nthe dgo"));
+    CountingHighlighter *highlighter = new CountingHighlighter(&edit);
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(highlighter->highlighted, 2);
+
+    highlighter->highlighted = 0;
+    highlighter->changeLanguage(QStringLiteral("en"));
+    highlighter->setEnabled(true);
+    QCOMPARE(highlighter->highlighted, 0);
+
+    highlighter->changeLanguage(QStringLiteral("de"));
+    QCOMPARE(highlighter->highlighted, 2);
+}
+
+void TestSpellCheckHighlighter::switchingSpellingOffAndOn()
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("teh cat\nthe dgo"));
+    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&edit);
+    highlighter->setEnabled(false);
+    QVERIFY(!highlighter->isEnabled());
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(underlines(edit, 0), Ranges{});
+
+    highlighter->setEnabled(true);
+    QCOMPARE(underlines(edit, 0), (Ranges{{0, 3}}));
+    QCOMPARE(underlines(edit, 1), (Ranges{{4, 3}}));
+
+    highlighter->setEnabled(false);
+    QCOMPARE(underlines(edit, 0), Ranges{});
+    QCOMPARE(underlines(edit, 1), Ranges{});
+
+    // A language without dictionary clears the marks as well.
+    highlighter->setEnabled(true);
+    highlighter->changeLanguage(QStringLiteral("zz"));
+    QCOMPARE(underlines(edit, 0), Ranges{});
+}
+
+void TestSpellCheckHighlighter::emptyCodeLeavesTheCacheAlone()
+{
+    // The cache shows itself by creating the user dictionary folder.
+    QVERIFY(QDir(RVSpellCheckManager::userDictionariesPath()).removeRecursively());
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("teh cat"));
+    CountingHighlighter *highlighter = new CountingHighlighter(&edit);
+    highlighter->rehighlight();
+    QCOMPARE(highlighter->highlighted, 1);
+    QVERIFY(!QFileInfo::exists(RVSpellCheckManager::userDictionariesPath()));
+
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QVERIFY(QFileInfo::exists(RVSpellCheckManager::userDictionariesPath()));
+}
+
+void TestSpellCheckHighlighter::learnedWordInOnePane()
+{
+    const QString text = QStringLiteral("a qzxv here\nqzxv there");
+    QTextEdit first;
+    QTextEdit second;
+    first.setPlainText(text);
+    second.setPlainText(text);
+    RVSpellCheckHighlighter *firstHighlighter = new RVSpellCheckHighlighter(&first);
+    RVSpellCheckHighlighter *secondHighlighter = new RVSpellCheckHighlighter(&second);
+    firstHighlighter->changeLanguage(QStringLiteral("en"));
+    secondHighlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(underlines(first), (Ranges{{2, 4}}));
+    QCOMPARE(underlines(second), (Ranges{{2, 4}}));
+
+    // What a pane does when the user learns a word.
+    RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->learnWord(QStringLiteral("qzxv"));
+    firstHighlighter->rehighlight();
+    QCOMPARE(underlines(first, 0), Ranges{});
+    QCOMPARE(underlines(first, 1), Ranges{});
+    QCOMPARE(underlines(second, 0), (Ranges{{2, 4}}));
+    QCOMPARE(underlines(second, 1), (Ranges{{0, 4}}));
+
+    // The other pane drops its mark when the block is formatted again.
+    QTextCursor cursor(second.document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral("!"));
+    QCOMPARE(underlines(second, 0), Ranges{});
+    QCOMPARE(underlines(second, 1), (Ranges{{0, 4}}));
+}
+
+void TestSpellCheckHighlighter::typingRehighlightsTheBlockOnly()
+{
+    QStringList paragraphs;
+    for (int i = 0; i < 400; ++i)
+        paragraphs << QStringLiteral("Paragraph %1 tells of teh cat, the dog and a long walk in the rain.").arg(i);
+    QTextEdit edit;
+    edit.resize(600, 400);
+    edit.show();
+    edit.setPlainText(paragraphs.join(QLatin1Char('\n')));
+    CountingHighlighter *highlighter = new CountingHighlighter(&edit);
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(highlighter->highlighted, paragraphs.size());
+
+    QTextCursor cursor(edit.document()->findBlockByNumber(200));
+    cursor.movePosition(QTextCursor::EndOfWord);
+    edit.setTextCursor(cursor);
+    highlighter->highlighted = 0;
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QCOMPARE(highlighter->highlighted, 1);
+    QVERIFY(edit.document()->findBlockByNumber(200).text().startsWith(QLatin1String("Paragraphx 200")));
+    QCOMPARE(underlines(edit, 200), (Ranges{{0, 10}, {24, 3}}));
+    QCOMPARE(underlines(edit, 199), (Ranges{{23, 3}}));
+}
+
+QTEST_MAIN(TestSpellCheckHighlighter)
+
+#include "TestSpellCheckHighlighter.moc"

@@ -1,0 +1,369 @@
+#include "RVSpellCheckManager.h"
+#include "RVSpellChecker.h"
+#include "PlainMisspellingSearch.h"
+#include "TextRangeToString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using Ranges = QList<RVTextRange>;
+
+namespace {
+
+Ranges withoutRepeats(const Ranges &ranges)
+{
+    Ranges result;
+    for (const RVTextRange &range : ranges) {
+        if (!result.contains(range))
+            result.append(range);
+    }
+    return result;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+class TestSpellChecker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void load_data();
+    void load();
+    void invalidCheckerAnswersSafely_data();
+    void invalidCheckerAnswersSafely();
+
+    void misspelledWords_data();
+    void misspelledWords();
+    void matchesPlainSearch_data();
+    void matchesPlainSearch();
+
+    void suggestions();
+    void encodesThroughTheDictionaryCodec();
+    void ignoredWordsLastOneRun();
+    void learnedWordsSurvive();
+
+    void userDictionaryFirstWrite();
+    void userDictionaryMergeOrder();
+    void userDictionaryRewriteKeepsOldFileOnWriteError();
+
+private:
+    std::unique_ptr<RVSpellChecker> load(const QString &lang, const QString &dictionaryDir = QString());
+    QString userDictionary(const QString &lang) const;
+
+    RVSpellChecker *searchChecker(const QString &lang);
+
+    QTemporaryDir m_dictionaries;
+    QTemporaryDir m_home;
+    QString m_userDir;
+    // Loaded once for the many rows of the search tables.
+    std::unique_ptr<RVSpellChecker> m_tiny;
+    std::unique_ptr<RVSpellChecker> m_english;
+};
+
+void TestSpellChecker::initTestCase()
+{
+    QVERIFY(m_dictionaries.isValid());
+    QVERIFY(m_home.isValid());
+    const QString dir = m_dictionaries.path() + QLatin1Char('/');
+    const QByteArray tryLine = "TRY esianrtolcdugmfphbyvkwzxjq\n";
+
+    writeFile(dir + "tiny.aff", "SET UTF-8\n" + tryLine);
+    writeFile(dir + "tiny.dic", QStringLiteral("7\ncat\ndog\nthe\nqq\nкот\nγάτα\ncafé\n").toUtf8());
+
+    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    writeFile(dir + "latin.aff", latin1->fromUnicode(QStringLiteral("SET ISO8859-1\nTRY éè") + QString::fromLatin1(tryLine.mid(4))));
+    writeFile(dir + "latin.dic", latin1->fromUnicode(QStringLiteral("3\ncafé\ncrème\nsoup\n")));
+
+    writeFile(dir + "unknown.aff", "SET X-NO-SUCH-CHARSET\n" + tryLine);
+    writeFile(dir + "unknown.dic", "1\ncat\n");
+
+    writeFile(dir + "nodic.aff", "SET UTF-8\n" + tryLine);
+}
+
+void TestSpellChecker::init()
+{
+    // Every case starts without user dictionaries.
+    m_userDir = m_home.path() + QStringLiteral("/Dictionaries");
+    QDir(m_userDir).removeRecursively();
+    QVERIFY(QDir().mkpath(m_userDir));
+}
+
+std::unique_ptr<RVSpellChecker> TestSpellChecker::load(const QString &lang, const QString &dictionaryDir)
+{
+    std::unique_ptr<RVSpellChecker> checker(new RVSpellChecker);
+    checker->load(lang, dictionaryDir.isEmpty() ? m_dictionaries.path() : dictionaryDir, m_userDir);
+    return checker;
+}
+
+RVSpellChecker *TestSpellChecker::searchChecker(const QString &lang)
+{
+    std::unique_ptr<RVSpellChecker> &checker = lang == QLatin1String("en") ? m_english : m_tiny;
+    if (!checker)
+        checker = load(lang, lang == QLatin1String("en") ? RVSpellCheckManager::dictionariesPath() : QString());
+    return checker.get();
+}
+
+QString TestSpellChecker::userDictionary(const QString &lang) const
+{
+    return m_userDir + QLatin1Char('/') + lang + QStringLiteral(".dic");
+}
+
+void TestSpellChecker::load_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("dictionary pair") << "tiny" << true;
+    QTest::newRow("affix file without .dic") << "nodic" << true;
+    QTest::newRow("no affix file") << "missing" << false;
+    QTest::newRow("empty code") << "" << false;
+    QTest::newRow("encoding without codec") << "unknown" << false;
+}
+
+void TestSpellChecker::load()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, valid);
+
+    RVSpellChecker checker;
+    QCOMPARE(checker.isValid(), false);
+    QCOMPARE(checker.load(lang, m_dictionaries.path(), m_userDir), valid);
+    QCOMPARE(checker.isValid(), valid);
+}
+
+void TestSpellChecker::invalidCheckerAnswersSafely_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("no affix file") << "missing";
+    QTest::newRow("encoding without codec") << "unknown";
+}
+
+void TestSpellChecker::invalidCheckerAnswersSafely()
+{
+    QFETCH(QString, lang);
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(lang);
+        QVERIFY(!checker->isValid());
+        QVERIFY(checker->spell(QStringLiteral("qzxw")) >= 1);
+        QVERIFY(checker->suggestions(QStringLiteral("qzxw")).isEmpty());
+        QVERIFY(checker->misspelledWords(QStringLiteral("qzxw cat")).isEmpty());
+        QVERIFY(checker->isCorrect(QStringLiteral("qzxw cat")));
+        checker->ignoreWord(QStringLiteral("qzxw"));
+        checker->learnWord(QStringLiteral("qzxw"));
+    }
+    // Nothing is written for a checker without a dictionary.
+    QVERIFY(QDir(m_userDir).isEmpty());
+}
+
+void TestSpellChecker::misspelledWords_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Ranges>("expected");
+
+    QTest::newRow("teh cat") << "en" << "teh cat" << Ranges{{0, 3}};
+    QTest::newRow("each occurrence once per repetition")
+        << "en" << "  teh   teh " << Ranges{{2, 3}, {8, 3}, {2, 3}, {8, 3}};
+    QTest::newRow("trailing comma is punctuation") << "en" << "teh, cat" << Ranges{{0, 3}};
+    QTest::newRow("correct word before a comma") << "en" << "cat, dog" << Ranges{};
+    QTest::newRow("trailing commas at the end") << "tiny" << "cat teh,," << Ranges{{4, 3}};
+    QTest::newRow("inner comma keeps one token") << "tiny" << "qq,zz" << Ranges{{0, 5}};
+    QTest::newRow("leading comma never matches") << "tiny" << "dog ,teh" << Ranges{};
+    QTest::newRow("caret inside a token") << "tiny" << "teh^zz cat" << Ranges{{0, 6}};
+    QTest::newRow("caret at a token's start never matches") << "tiny" << "^teh" << Ranges{};
+    QTest::newRow("backslash begins a token") << "tiny" << "teh\\zzq" << Ranges{{0, 3}};
+    QTest::newRow("token after a backslash is skipped") << "tiny" << "cat \\teh" << Ranges{};
+    QTest::newRow("one-letter tokens") << "tiny" << "x q z" << Ranges{};
+    QTest::newRow("empty") << "tiny" << "" << Ranges{};
+    QTest::newRow("white space only") << "tiny" << " \t\n\u00a0 " << Ranges{};
+    QTest::newRow("occurrence inside a comma token") << "tiny" << "teh teh,cat" << Ranges{{0, 3}, {4, 3}, {4, 7}};
+    QTest::newRow("case-sensitive occurrences") << "tiny" << "teh Teh" << Ranges{{0, 3}, {4, 3}};
+    QTest::newRow("non-Latin scripts") << "tiny" << "кот кто γάτα γατα" << Ranges{{4, 3}, {13, 4}};
+    QTest::newRow("positions in the text as passed in") << "tiny" << "\t\tcat \n  teh" << Ranges{{9, 3}};
+}
+
+void TestSpellChecker::misspelledWords()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(Ranges, expected);
+
+    RVSpellChecker *checker = searchChecker(lang);
+    QVERIFY(checker->isValid());
+    QCOMPARE(checker->misspelledWords(text), expected);
+    QCOMPARE(checker->distinctMisspelledWords(text), withoutRepeats(expected));
+    QCOMPARE(checker->isCorrect(text), expected.isEmpty());
+}
+
+void TestSpellChecker::matchesPlainSearch_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QStringList texts = {
+        "teh teh teh", "teh,teh teh", "^teh teh^", "teh^teh teh", "x^teh teh", "\\teh teh", "teh\\teh",
+        "teh\\\\teh", "a,b,teh teh", "teh, teh,, teh", ",teh teh", " \t teh \n teh\r\n", "Teh teh TEH tEH",
+        "кто,кто кто", "e\u0301teh teh", "teh_x teh", "tehé teh", "teh\u00a0teh", "teh's teh", "teh-teh teh.teh",
+        "12teh teh12 teh", "zzz,zzz, zzz", "q,q q,q", "zq,zq,zq zq,zq", "^^ a^^b", ",^ a,^b ,^", "a\\^teh teh",
+        "teh^ teh^x", "\\\\ \\ ,", "teh,\\, teh", "cat, dog, teh, the", "the cat, teh dog,", "tehtehteh teh",
+        QString::fromUcs4(U"\U0001D400teh\U0001D400 teh"), "x, x,y", "teh,zz teh zz", "zz^zz^zz zz^zz",
+        "qq^ qq^qq", "_teh teh_ _", "γάτα,γατα γατα",
+    };
+    for (const QString &text : texts)
+        QTest::newRow(qPrintable(text)) << text;
+
+    // Texts stitched from the pieces that trip a search up.
+    const QStringList pieces = {
+        "teh", "cat", "the", "dgo", "Teh", "кот", "кто", "γάτα", "a", "x", "qq", "zz", ",", ",,", "^", "\\", " ",
+        "  ", "\t", "\n", "\u00a0", "_", "1", "e\u0301", QString::fromUcs4(U"\U0001D400"), "'", ".", "-",
+    };
+    QRandomGenerator random(20240521);
+    for (int row = 0; row < 400; ++row) {
+        QString text;
+        const int count = 1 + random.bounded(24);
+        for (int i = 0; i < count; ++i)
+            text += pieces.at(random.bounded(pieces.size()));
+        QTest::newRow(qPrintable(QStringLiteral("stitched %1").arg(row))) << text;
+    }
+}
+
+void TestSpellChecker::matchesPlainSearch()
+{
+    QFETCH(QString, text);
+
+    for (const QString &lang : {QStringLiteral("tiny"), QStringLiteral("en")}) {
+        RVSpellChecker *checker = searchChecker(lang);
+        QVERIFY(checker->isValid());
+        const Ranges expected = plainMisspelledWords(*checker, text);
+        QCOMPARE(checker->misspelledWords(text), expected);
+        QCOMPARE(checker->distinctMisspelledWords(text), withoutRepeats(expected));
+        QCOMPARE(checker->isCorrect(text), expected.isEmpty());
+    }
+}
+
+void TestSpellChecker::suggestions()
+{
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    QVERIFY(checker->suggestions(QStringLiteral("cat")).isEmpty());
+    QVERIFY(checker->suggestions(QStringLiteral("cta")).contains(QStringLiteral("cat")));
+    QVERIFY(checker->suggestions(QStringLiteral("кто")).contains(QStringLiteral("кот")));
+}
+
+void TestSpellChecker::encodesThroughTheDictionaryCodec()
+{
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("latin"));
+        QVERIFY(checker->isValid());
+        QCOMPARE(checker->spell(QStringLiteral("crème")), 1);
+        QVERIFY(checker->spell(QStringLiteral("creme")) < 1);
+        QVERIFY(checker->suggestions(QStringLiteral("cafe")).contains(QStringLiteral("café")));
+        checker->learnWord(QStringLiteral("señor"));
+    }
+    QCOMPARE(readFile(userDictionary("latin")), QByteArray("1\nse\xf1or\n"));
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("latin"));
+    QCOMPARE(nextRun->spell(QStringLiteral("señor")), 1);
+}
+
+void TestSpellChecker::ignoredWordsLastOneRun()
+{
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        QCOMPARE(checker->misspelledWords(QStringLiteral("zork cat")), (Ranges{{0, 4}}));
+        checker->ignoreWord(QStringLiteral("zork"));
+        QCOMPARE(checker->spell(QStringLiteral("zork")), 1);
+        QVERIFY(checker->isCorrect(QStringLiteral("zork cat")));
+    }
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("0\n"));
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
+    QVERIFY(nextRun->spell(QStringLiteral("zork")) < 1);
+}
+
+void TestSpellChecker::learnedWordsSurvive()
+{
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        QCOMPARE(checker->misspelledWords(QStringLiteral("blorp")), (Ranges{{0, 5}}));
+        checker->learnWord(QStringLiteral("blorp"));
+        QVERIFY(checker->isCorrect(QStringLiteral("blorp")));
+    }
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
+    QCOMPARE(nextRun->spell(QStringLiteral("blorp")), 1);
+    QVERIFY(nextRun->isCorrect(QStringLiteral("the blorp")));
+}
+
+void TestSpellChecker::userDictionaryFirstWrite()
+{
+    QVERIFY(!QFile::exists(userDictionary("tiny")));
+    load(QStringLiteral("tiny")).reset();
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("0\n"));
+
+    // Without a .dic beside it the affix file still gives a checker that saves.
+    load(QStringLiteral("nodic")).reset();
+    QCOMPARE(readFile(userDictionary("nodic")), QByteArray("0\n"));
+}
+
+void TestSpellChecker::userDictionaryMergeOrder()
+{
+    writeFile(userDictionary("tiny"), "2\nfoo\nbar\n");
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        QCOMPARE(checker->spell(QStringLiteral("bar")), 1);
+        checker->learnWord(QStringLiteral("baz"));
+        checker->learnWord(QStringLiteral("foo"));
+    }
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("3\nbaz\nfoo\nbar\n"));
+}
+
+void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
+{
+    const QByteArray before = "2\nfoo\nbar\n";
+    writeFile(userDictionary("tiny"), before);
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    for (int i = 0; i < 500; ++i)
+        checker->learnWord(QStringLiteral("word%1").arg(i));
+
+    // A file size limit makes every write past a few bytes fail, as a full
+    // disk would.
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    checker.reset();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(readFile(userDictionary("tiny")), before);
+    QCOMPARE(QDir(m_userDir).entryList(QDir::Files | QDir::Hidden), QStringList{"tiny.dic"});
+}
+
+QTEST_GUILESS_MAIN(TestSpellChecker)
+
+#include "TestSpellChecker.moc"
