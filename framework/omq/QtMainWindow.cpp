@@ -30,10 +30,13 @@ void QtMainWindow::setFullScreen(bool on)
 {
     if (on == isFullScreen())
         return;
-    if (on)
-        showFullScreen();
-    else
+    // Keep the maximised flag, so that leaving full screen returns to it.
+    if (on) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        show();
+    } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
 }
 
 void QtMainWindow::toggleFullScreen()

@@ -5,6 +5,7 @@
 #include "omx/HelpManager.h"
 #include "omx/MenuBar.h"
 #include "omx/Settings.h"
+#include "omx/UpdateService.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -17,8 +18,6 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
@@ -244,19 +243,13 @@ void QtSingleApplication::onSocketReadyRead()
 
 QList<int> QtSingleApplication::fileArgumentIndexes(const QStringList &arguments)
 {
-    // The program path comes first; options start with '-', and after "--"
-    // everything is a file path.
+    // The program path comes first; options start with '-'. A file whose
+    // name starts with '-' is reached as "./-name".
     QList<int> indexes;
-    bool options = true;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (options && argument == QLatin1String("--")) {
-            options = false;
-            continue;
-        }
-        if ((options && argument.startsWith(QLatin1Char('-'))) || argument.isEmpty())
-            continue;
-        indexes.append(i);
+        if (!argument.isEmpty() && !argument.startsWith(QLatin1Char('-')))
+            indexes.append(i);
     }
     return indexes;
 }
@@ -273,9 +266,7 @@ void QtSingleApplication::handleOtherInstanceMessage(const QStringList &argument
 {
     for (const QString &path : filePathsOf(arguments))
         emit fileOpenRequest(path);
-    const int options = arguments.indexOf(QStringLiteral("--"));
-    const int front = arguments.indexOf(QLatin1String(BringToFrontOption), 1);
-    if (front > 0 && (options < 0 || front < options)) {
+    if (arguments.indexOf(QLatin1String(BringToFrontOption), 1) > 0) {
         if (QMainWindow *window = activeMainWindow())
             bringWindowToFront(window);
     }
@@ -542,18 +533,8 @@ bool QtSingleApplication::backupOpenDocument(const QString &path, QMainWindow *w
 
 void QtSingleApplication::checkForUpdates()
 {
-    QMessageBox box(activeMainWindow());
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr("Check for Updates"));
-    box.setText(tr("Automatic update checks are not available in this version of %1.")
-                    .arg(QCoreApplication::applicationName()));
-    box.setInformativeText(tr("Updates come with your system's software updates, or visit the product "
-                              "website for the latest version."));
-    QPushButton *website = box.addButton(tr("Open Website"), QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Close);
-    box.exec();
-    if (box.clickedButton() == website && omx::HelpManager::instance())
-        omx::HelpManager::instance()->openProductWebsite();
+    // The update service owns the (plain) answer that no update feed exists.
+    omx::UpdateService::instance()->checkForUpdates();
 }
 
 bool QtSingleApplication::event(QEvent *event)

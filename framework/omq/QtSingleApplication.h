@@ -64,9 +64,9 @@ public:
     QString serverName() const;
 
     // Interprets a command line (the program path first): every argument
-    // that does not start with '-' (and every one after "--") is a file path
-    // and is emitted as fileOpenRequest(). exec() then asks the window
-    // factory for the first main window unless one is open already.
+    // that does not start with '-' is a file path and is emitted as
+    // fileOpenRequest(). exec() then asks the window factory for the first
+    // main window unless one is open already.
     virtual void processArguments(const QStringList &arguments);
 
     // Runs the event loop; the result is the exit code.
@@ -113,7 +113,7 @@ signals:
     void fileOpenRequest(const QString &path);
 
 public slots:
-    // Tells the user that no update service is available for this build.
+    // Runs the update check: this build has no update feed, and says so.
     void checkForUpdates();
     // Brings to the front the main window whose index is the sending
     // action's int data.

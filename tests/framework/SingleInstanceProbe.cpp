@@ -1,0 +1,101 @@
+// A small program on the single-instance application for the channel tests.
+// It reports on stdout what reaches it: "first" when it owns the channel,
+// "channel:<name>", "window" for each window the factory makes, "open:<path>"
+// for each fileOpenRequest, "front" when a window is brought to the front,
+// and, as a later instance, "forwarded:<1|0>".
+//
+// RV_PROBE_NAME sets the application name (one channel per test case).
+// RV_PROBE_MODE=oversize makes a later instance send a frame whose length
+// exceeds the limit, by hand, and report the answer as "reply:<byte|none>".
+
+#include "omq/QtMainWindow.h"
+#include "omq/QtSingleApplication.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+void report(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+class ProbeWindow : public omq::QtMainWindow
+{
+    Q_OBJECT
+
+public slots:
+    void bringToFront() { report(QStringLiteral("front")); }
+};
+
+class ProbeApplication : public omq::QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    ProbeApplication(int &argc, char **argv)
+        : omq::QtSingleApplication(argc, argv, true, QStringLiteral("/Library/Preferences"))
+    {
+        const QString name = qEnvironmentVariable("RV_PROBE_NAME");
+        if (!name.isEmpty())
+            QCoreApplication::setApplicationName(name);
+        connect(this, SIGNAL(fileOpenRequest(QString)), this, SLOT(onFileOpenRequest(QString)));
+    }
+
+protected:
+    QMainWindow *createMainWindow() override
+    {
+        report(QStringLiteral("window"));
+        return new ProbeWindow;
+    }
+
+private slots:
+    void onFileOpenRequest(const QString &path) { report(QStringLiteral("open:") + path); }
+};
+
+static int sendOversize(const QString &serverName)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(5000)) {
+        report(QStringLiteral("reply:none"));
+        return 0;
+    }
+    QByteArray frame(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(omq::QtSingleApplication::MaxMessageSize + 1), frame.data());
+    frame += QByteArray(64 * 1024, 'x');
+    socket.write(frame);
+    socket.waitForBytesWritten(5000);
+    char reply = 0;
+    if ((socket.bytesAvailable() || socket.waitForReadyRead(5000)) && socket.getChar(&reply))
+        report(QStringLiteral("reply:") + QLatin1Char(reply));
+    else
+        report(QStringLiteral("reply:none"));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    ProbeApplication application(argc, argv);
+    report(QStringLiteral("channel:") + application.serverName());
+    if (application.isRunning()) {
+        if (qEnvironmentVariable("RV_PROBE_MODE") == QLatin1String("oversize"))
+            return sendOversize(application.serverName());
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.append(QStringLiteral("-bringToFront"));
+        const bool sent = application.sendOtherInstanceMessage(arguments);
+        report(QStringLiteral("forwarded:") + (sent ? QLatin1Char('1') : QLatin1Char('0')));
+        return 0;
+    }
+    report(QStringLiteral("first"));
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
+}
+
+#include "SingleInstanceProbe.moc"
