@@ -70,6 +70,16 @@ QtSingleApplication::~QtSingleApplication()
         m_server->close();
 }
 
+bool QtSingleApplication::isGuiEnabled() const
+{
+    return m_guiEnabled;
+}
+
+QString QtSingleApplication::preferencesFolder() const
+{
+    return m_preferencesFolder;
+}
+
 QtSingleApplication *QtSingleApplication::instance()
 {
     return qobject_cast<QtSingleApplication *>(QCoreApplication::instance());

@@ -42,6 +42,9 @@ public:
     QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder);
     ~QtSingleApplication() override;
 
+    bool isGuiEnabled() const;
+    QString preferencesFolder() const;
+
     static QtSingleApplication *instance();
     static void setOrganizationDomain(const QString &domain);
 
