@@ -337,6 +337,9 @@ void RVSpellChecker::saveUserDictionary()
                 m_learnedWords.append(word);
         }
         existing.close();
+    } else if (existing.exists()) {
+        // Rewriting a file we could not read would lose its words.
+        return;
     }
 
     // The old file stays until the new one is complete.

@@ -14,6 +14,8 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Ranges = QList<RVTextRange>;
 
@@ -72,6 +74,7 @@ private slots:
     void userDictionaryFirstWrite();
     void userDictionaryMergeOrder();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
+    void userDictionaryUnreadableIsNotOverwritten();
 
 private:
     std::unique_ptr<RVSpellChecker> load(const QString &lang, const QString &dictionaryDir = QString());
@@ -362,6 +365,47 @@ void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
 
     QCOMPARE(readFile(userDictionary("tiny")), before);
     QCOMPARE(QDir(m_userDir).entryList(QDir::Files | QDir::Hidden), QStringList{"tiny.dic"});
+}
+
+void TestSpellChecker::userDictionaryUnreadableIsNotOverwritten()
+{
+    const QByteArray before = "2\nfoo\nbar\n";
+    const QString path = userDictionary("tiny");
+    writeFile(path, before);
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    checker->learnWord(QStringLiteral("baz"));
+
+    // Writable but not readable: the merge cannot read the old words, so the
+    // rewrite must not replace them. Root reads everything, so the checker is
+    // destroyed in a child that runs as an ordinary user.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (geteuid() == 0) {
+        const uid_t nobody = 65534;
+        QVERIFY(QFile::setPermissions(m_home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QCOMPARE(chown(QFile::encodeName(m_userDir).constData(), nobody, nobody), 0);
+        QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (setgid(nobody) != 0 || setuid(nobody) != 0)
+                _exit(2);
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly))
+                _exit(3);
+            checker.reset();
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        checker.release(); // destroyed in the child
+    } else {
+        checker.reset();
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readFile(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)
