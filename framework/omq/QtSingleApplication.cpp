@@ -4,6 +4,7 @@
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
 #include "omx/MenuBar.h"
+#include "omx/NetworkPreferencePage.h"
 #include "omx/Settings.h"
 #include "omx/UpdateService.h"
 
@@ -309,9 +310,11 @@ QtAppDelegate *QtSingleApplication::appDelegate() const
 
 void QtSingleApplication::initServices(QSettings *settings, bool helpServices, bool networkServices)
 {
-    Q_UNUSED(networkServices)
     if (helpServices && omx::HelpManager::instance())
         omx::HelpManager::instance()->loadSettings(settings);
+    // The web view's connections go through the proxy the user chose.
+    if (networkServices)
+        omx::NetworkPreferencePage::applyStoredProxy();
     m_servicesStarted = true;
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QNetworkProxy>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void commandLineFilePaths_data();
     void commandLineFilePaths();
     void backupCopiesExistingFile();
+    void servicesApplyStoredProxy();
 
 private:
     WindowFactoryApplication *app() const { return static_cast<WindowFactoryApplication *>(qApp); }
@@ -305,6 +307,24 @@ void TestApplicationWindows::backupCopiesExistingFile()
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), QByteArray("first version"));
     QVERIFY(!app()->backupOpenDocument(dir.filePath(QStringLiteral("missing.rvd")), nullptr));
+}
+
+void TestApplicationWindows::servicesApplyStoredProxy()
+{
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setValue(QStringLiteral("/network/proxyMode"), 2);
+    settings->setValue(QStringLiteral("/network/proxyHost"), QStringLiteral("proxy.example.net"));
+    settings->setValue(QStringLiteral("/network/proxyPort"), 3128);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    app()->initServices(app()->settings(), true, true);
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+    QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("proxy.example.net"));
+    QCOMPARE(QNetworkProxy::applicationProxy().port(), quint16(3128));
+
+    settings->setValue(QStringLiteral("/network/proxyMode"), 0);
+    app()->initServices(app()->settings(), true, true);
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 }
 
 int main(int argc, char **argv)
