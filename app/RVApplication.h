@@ -1,0 +1,59 @@
+#ifndef RVAPPLICATION_H
+#define RVAPPLICATION_H
+
+#include "omq/QtSingleApplication.h"
+
+#include <QStringList>
+
+class QMenu;
+class RVIntroductionDialog;
+
+// The one application object of rilvane: configures the process, registers
+// the settings, translation and language singletons, is the framework's
+// window factory, handles the application-level commands and deletes the
+// singletons in a fixed order at the end.
+class RVApplication : public omq::QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    RVApplication(int &argc, char **argv);
+    ~RVApplication() override;
+
+    static RVApplication *instance();
+
+    // Not translated: the window title, the About box and the application name.
+    static QString productName();
+
+    bool event(QEvent *event) override;
+    void createWindowMenuContent(QMenu *menu) override;
+    QString loadStyleSheet() const;
+
+signals:
+    // The preferences dialog was accepted.
+    void notifySettingsChanged();
+
+public slots:
+    void openDocument();
+    void openDocument(const QString &path);
+
+private slots:
+    void onSubscribeNewsletter();
+    void onAbout();
+    void onPreferences();
+    void onHelp();
+    void onIntroduction();
+
+protected:
+    QMainWindow *createMainWindow() override;
+
+private:
+    void startServices();
+
+    bool m_starting;
+    bool m_newWindowRequested;
+    QStringList m_pendingDocuments;
+    RVIntroductionDialog *m_introductionDialog;
+};
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef RVPREFERENCESDIALOG_H
+#define RVPREFERENCESDIALOG_H
+
+#include <QDialog>
+
+class QIcon;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+
+// The modal preferences: a column of page entries on the left, the chosen
+// page on the right. OK applies every page and closes only when all applied.
+class RVPreferencesDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RVPreferencesDialog(QWidget *parent = nullptr);
+    ~RVPreferencesDialog() override;
+
+private slots:
+    void changePage(QListWidgetItem *current, QListWidgetItem *previous);
+    void saveChanges();
+
+private:
+    void setupUi();
+    void addPages();
+    QListWidgetItem *createListItem(const QString &text, const QIcon &icon, const QString &toolTip);
+
+    QListWidget *pageList;
+    QStackedWidget *pages;
+};
+
+#endif

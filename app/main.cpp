@@ -1,0 +1,6 @@
+#include "RVProcessEntry.h"
+
+int main(int argc, char **argv)
+{
+    return runGuarded(argc, argv, runApplication);
+}
