@@ -1,7 +1,5 @@
 #include "RVProcessEntry.h"
 
-#include "RVApplication.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,17 +16,4 @@ int runGuarded(int argc, char **argv, int (*body)(int argc, char **argv))
         QMessageBox::critical(QApplication::activeWindow(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
         return -1;
     }
-}
-
-int runApplication(int argc, char **argv)
-{
-    RVApplication application(argc, argv);
-    if (application.isRunning()) {
-        QStringList arguments = QCoreApplication::arguments();
-        arguments.append(QStringLiteral("-bringToFront"));
-        application.sendOtherInstanceMessage(arguments);
-        return 0;
-    }
-    application.processArguments(QCoreApplication::arguments());
-    return application.exec();
 }

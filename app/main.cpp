@@ -1,4 +1,20 @@
+#include "RVApplication.h"
 #include "RVProcessEntry.h"
+
+// The application body: one application object; a later instance hands its
+// command line to the running one and ends with 0.
+static int runApplication(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    if (application.isRunning()) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.append(QStringLiteral("-bringToFront"));
+        application.sendOtherInstanceMessage(arguments);
+        return 0;
+    }
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
+}
 
 int main(int argc, char **argv)
 {

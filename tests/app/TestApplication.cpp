@@ -1,0 +1,510 @@
+#include "RVApplication.h"
+#include "RVIntroductionDialog.h"
+#include "RVMainWindow.h"
+#include "RVPreferencesDialog.h"
+#include "RVDocumentRequests.h"
+#include "RVSettings.h"
+#include "RVTestEnvironment.h"
+
+#include "omx/FileUtils.h"
+#include "omx/I18NSupport.h"
+#include "omx/MenuBar.h"
+#include "omx/MenuBarEvent.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// rilvane's application object in this process: the window factory, the
+// command dispatch, the preferences and Getting Started commands, the Window
+// menu and the main window's frame.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void gettingStartedAtStart();
+    void firstWindowFrame();
+    void newBesideUntouchedWindowCreatesSecond();
+    void fileRequestLoadsIntoUntouchedSingleWindow();
+    void withTwoWindowsEveryRequestMakesNewWindow();
+    void pathAlreadyShownChangesNothing();
+    void preferencesCommands_data();
+    void preferencesCommands();
+    void settingsChangedOnlyWhenAccepted_data();
+    void settingsChangedOnlyWhenAccepted();
+    void windowMenuWithThreeWindows();
+    void windowTitle_data();
+    void windowTitle();
+    void closeCommandStoresGeometry();
+    void fullScreenCommandChangesNothing();
+    void fullScreenReports();
+    void bringToFrontRestoresMinimised();
+    void commandWithoutWindowIsDropped();
+    void gettingStartedTwiceRaisesSameDialog();
+    void introductionCloseButtonStoresCheckBox();
+    void introductionTitleBarCloseStoresNothing();
+    void introductionPage_data();
+    void introductionPage();
+
+private:
+    static RVApplication *app() { return RVApplication::instance(); }
+    static QList<RVMainWindow *> windows();
+    static RVIntroductionDialog *introduction();
+    static void post(int id);
+    static void keepOneWindow();
+    // Runs the handler on the next modal dialog once it is up, so no test
+    // waits on it.
+    static void whenModalShown(const std::function<void(QWidget *)> &handler);
+};
+
+void TestApplication::whenModalShown(const std::function<void(QWidget *)> &handler)
+{
+    QTimer *timer = new QTimer(app());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, handler] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handler(dialog);
+    });
+    timer->start();
+}
+
+QList<RVMainWindow *> TestApplication::windows()
+{
+    QList<RVMainWindow *> result;
+    for (QMainWindow *window : app()->mainWindows())
+        result << qobject_cast<RVMainWindow *>(window);
+    return result;
+}
+
+RVIntroductionDialog *TestApplication::introduction()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (RVIntroductionDialog *dialog = qobject_cast<RVIntroductionDialog *>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// As the menu bar and the tool bar deliver commands.
+void TestApplication::post(int id)
+{
+    QAction *action = new QAction(app());
+    action->setData(id);
+    QCoreApplication::postEvent(app(), new omx::MenuBarEvent(omx::MenuBarEvent::ActionTriggered, action));
+    QCoreApplication::processEvents();
+}
+
+void TestApplication::keepOneWindow()
+{
+    const QList<RVMainWindow *> open = windows();
+    for (int i = 1; i < open.size(); ++i)
+        open.at(i)->close();
+    QTRY_COMPARE(app()->mainWindows().size(), 1);
+    open.first()->activateWindow();
+    QTRY_VERIFY(open.first()->isActiveWindow());
+}
+
+void TestApplication::initTestCase()
+{
+    RVSettings::instance()->settings()->clear();
+    // The same first request that the event loop's start makes.
+    app()->processArguments(QStringList() << QCoreApplication::applicationFilePath());
+    QVERIFY(app()->newMainWindow());
+}
+
+void TestApplication::cleanup()
+{
+    if (RVIntroductionDialog *dialog = introduction())
+        dialog->hide();
+}
+
+void TestApplication::firstWindowFrame()
+{
+    QCOMPARE(windows().size(), 1);
+    RVMainWindow *window = windows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->geometry(), QRect(200, 100, 800, 600));
+    QCOMPARE(window->windowTitle(), QStringLiteral("ombrel Rilvane 2016"));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(window->centralWidget());
+    QVERIFY(window->isDockNestingEnabled());
+    QCOMPARE(window->corner(Qt::TopLeftCorner), Qt::LeftDockWidgetArea);
+    QCOMPARE(window->corner(Qt::BottomLeftCorner), Qt::LeftDockWidgetArea);
+    QCOMPARE(window->corner(Qt::BottomRightCorner), Qt::BottomDockWidgetArea);
+    QCOMPARE(window->corner(Qt::TopRightCorner), Qt::RightDockWidgetArea);
+
+    // The sheet arrives with its white space folded into single blanks.
+    const QString sheet = window->styleSheet();
+    QCOMPARE(sheet, app()->loadStyleSheet());
+    QVERIFY(!sheet.contains(QLatin1Char('\n')));
+    QVERIFY(sheet.startsWith(QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }")));
+    QVERIFY(sheet.contains(QStringLiteral("QMenuBar::item:pressed { background: #90c8f6; }")));
+    QVERIFY(sheet.contains(QStringLiteral("QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }")));
+}
+
+void TestApplication::gettingStartedAtStart()
+{
+    // The first window posted Getting Started; it opens from the event loop.
+    QTRY_VERIFY(introduction() && introduction()->isVisible());
+    QVERIFY(!RVSettings::instance()->isFirstRun());
+    QVERIFY(RVSettings::instance()->showIntroductionAtStart());
+}
+
+void TestApplication::newBesideUntouchedWindowCreatesSecond()
+{
+    keepOneWindow();
+    RVMainWindow *first = windows().first();
+    QVERIFY(first->canBeReused());
+    post(2003);
+    QTRY_COMPARE(windows().size(), 2);
+    QVERIFY(windows().at(1) != first);
+    QVERIFY(!windows().at(1)->parent());
+}
+
+void TestApplication::fileRequestLoadsIntoUntouchedSingleWindow()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    QSignalSpy opened(window, SIGNAL(notifyOpenDocumentRequested(QString)));
+    emit app()->fileOpenRequest(QStringLiteral("/tmp/rilvane-test/letter.rvd"));
+    QCOMPARE(windows().size(), 1);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/tmp/rilvane-test/letter.rvd"));
+}
+
+void TestApplication::withTwoWindowsEveryRequestMakesNewWindow()
+{
+    keepOneWindow();
+    post(2003);
+    QTRY_COMPARE(windows().size(), 2);
+    QVERIFY(windows().at(0)->canBeReused() && windows().at(1)->canBeReused());
+
+    RVDocumentRequests requests;
+    const QStringList paths = { QStringLiteral("/tmp/rilvane-test/one.rvd"), QStringLiteral("/tmp/rilvane-test/two.txt") };
+    for (const QString &path : paths) {
+        const QList<RVMainWindow *> before = windows();
+        emit app()->fileOpenRequest(path);
+        QCOMPARE(windows().size(), before.size() + 1);
+        QVERIFY(!before.contains(windows().last()));
+        QCOMPARE(requests.requests.last().window.data(), windows().last());
+    }
+    QCOMPARE(requests.paths(), paths);
+}
+
+void TestApplication::pathAlreadyShownChangesNothing()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    // What the controller does once it has loaded a document.
+    window->setWindowFilePath(QCoreApplication::applicationFilePath());
+    QSignalSpy opened(window, SIGNAL(notifyOpenDocumentRequested(QString)));
+    app()->openDocument(QCoreApplication::applicationFilePath());
+    QCOMPARE(windows().size(), 1);
+    QCOMPARE(opened.count(), 0);
+    window->setWindowFilePath(QString());
+}
+
+void TestApplication::preferencesCommands_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("Font...") << 2033;
+    QTest::newRow("Language Preferences...") << 2035;
+}
+
+void TestApplication::preferencesCommands()
+{
+    QFETCH(int, id);
+    keepOneWindow();
+    bool shown = false;
+    QWidget *parent = nullptr;
+    whenModalShown([&](QWidget *dialog) {
+        // The dialog lives on the stack of the command; look at it while it is up.
+        shown = qobject_cast<RVPreferencesDialog *>(dialog) != nullptr;
+        parent = dialog->parentWidget();
+        dialog->close();
+    });
+    post(id);
+    QTRY_VERIFY(shown);
+    QCOMPARE(parent, static_cast<QWidget *>(windows().first()));
+}
+
+void TestApplication::settingsChangedOnlyWhenAccepted_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("OK") << "OK" << 1;
+    QTest::newRow("Cancel") << "Cancel" << 0;
+}
+
+void TestApplication::settingsChangedOnlyWhenAccepted()
+{
+    QFETCH(QString, button);
+    QFETCH(int, emitted);
+
+    QSignalSpy changed(app(), SIGNAL(notifySettingsChanged()));
+    bool clicked = false;
+    whenModalShown([&](QWidget *dialog) {
+        for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
+            if (candidate->text() == button) {
+                QTest::mouseClick(candidate, Qt::LeftButton);
+                clicked = true;
+            }
+        }
+        if (!clicked)
+            dialog->close();
+    });
+    post(2035);
+    QTRY_VERIFY(clicked);
+    QCOMPARE(changed.count(), emitted);
+}
+
+void TestApplication::windowMenuWithThreeWindows()
+{
+    keepOneWindow();
+    post(2003);
+    post(2003);
+    QTRY_COMPARE(windows().size(), 3);
+    RVMainWindow *middle = windows().at(1);
+    middle->activateWindow();
+    QTRY_VERIFY(middle->isActiveWindow());
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("left over"));
+    app()->createWindowMenuContent(&menu);
+    const QList<QAction *> entries = menu.actions();
+    QCOMPARE(entries.size(), 8);
+    // No window has a menu bar of its own yet, so the shared one serves.
+    omx::MenuBar *shared = omx::MenuBar::sharedMenuBar();
+    QCOMPARE(entries.at(0), shared->action(1017));
+    QCOMPARE(entries.at(1), shared->action(1018));
+    QVERIFY(entries.at(2)->isSeparator());
+    QCOMPARE(entries.at(3), shared->action(1019));
+    QVERIFY(entries.at(4)->isSeparator());
+    for (int i = 0; i < 3; ++i) {
+        QAction *entry = entries.at(5 + i);
+        QCOMPARE(entry->text(), windows().at(i)->windowTitle());
+        QCOMPARE(entry->data(), QVariant(i));
+        QVERIFY(entry->isCheckable());
+        QCOMPARE(entry->isChecked(), i == 1);
+    }
+
+    // Choosing an entry brings that window forward.
+    entries.at(7)->trigger();
+    QTRY_VERIFY(windows().at(2)->isActiveWindow());
+}
+
+void TestApplication::windowTitle_data()
+{
+    QTest::addColumn<QString>("fileTitle");
+    QTest::addColumn<QString>("sessionName");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("bare") << "" << "" << "ombrel Rilvane 2016";
+    QTest::newRow("file") << "Letter.rvd" << "" << "ombrel Rilvane 2016 - Letter.rvd";
+    QTest::newRow("session and file") << "Letter.rvd" << "Work" << "ombrel Rilvane 2016 (Work) - Letter.rvd";
+    QTest::newRow("session alone") << "" << "Work" << "ombrel Rilvane 2016 (Work)";
+}
+
+void TestApplication::windowTitle()
+{
+    QFETCH(QString, fileTitle);
+    QFETCH(QString, sessionName);
+    QFETCH(QString, title);
+
+    RVMainWindow *window = windows().first();
+    QVERIFY(QMetaObject::invokeMethod(window, "onUpdateWindowTitle", Q_ARG(QString, fileTitle), Q_ARG(QString, sessionName)));
+    QCOMPARE(window->windowTitle(), title);
+    QMetaObject::invokeMethod(window, "onUpdateWindowTitle", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
+}
+
+void TestApplication::closeCommandStoresGeometry()
+{
+    keepOneWindow();
+    post(2003);
+    QTRY_COMPARE(windows().size(), 2);
+    QPointer<RVMainWindow> window = windows().at(1);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    window->setGeometry(320, 240, 640, 420);
+    omx::Settings::instance()->setValue(QStringLiteral("/mainwindow/geometry/maximized"), true);
+
+    post(2005);
+    QTRY_VERIFY(!window);
+    QCOMPARE(windows().size(), 1);
+    QVERIFY(!omx::Settings::instance()->mainWindowGeometry().isEmpty());
+    QCOMPARE(omx::Settings::instance()->value(QStringLiteral("/mainwindow/geometry/maximized")), QVariant(false));
+
+    // The next window comes back where the last one closed.
+    post(2003);
+    QTRY_COMPARE(windows().size(), 2);
+    QCOMPARE(windows().at(1)->geometry(), QRect(320, 240, 640, 420));
+}
+
+void TestApplication::fullScreenCommandChangesNothing()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    const QString title = window->windowTitle();
+    post(2036);
+    QCOMPARE(windows().size(), 1);
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(!window->isFullScreenMode());
+    QCOMPARE(window->windowTitle(), title);
+}
+
+void TestApplication::fullScreenReports()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    window->setFullScreen(true);
+    QTRY_VERIFY(window->isFullScreenMode());
+    window->setFullScreen(false);
+    QTRY_VERIFY(!window->isFullScreenMode());
+}
+
+void TestApplication::bringToFrontRestoresMinimised()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    window->bringToFront();
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
+void TestApplication::commandWithoutWindowIsDropped()
+{
+    for (RVMainWindow *window : windows())
+        window->close();
+    QTRY_VERIFY(windows().isEmpty());
+
+    // A window command with no window to take it counts as handled all the same.
+    for (int id : { 2005, 2026 }) {
+        QAction action;
+        action.setData(id);
+        omx::MenuBarEvent event(omx::MenuBarEvent::ActionTriggered, &action);
+        QVERIFY(QCoreApplication::sendEvent(app(), &event));
+    }
+
+    // Without a main window the preferences have no parent.
+    bool shown = false;
+    bool hasParent = true;
+    whenModalShown([&](QWidget *dialog) {
+        shown = qobject_cast<RVPreferencesDialog *>(dialog) != nullptr;
+        hasParent = dialog->parentWidget() != nullptr;
+        dialog->close();
+    });
+    post(2035);
+    QTRY_VERIFY(shown);
+    QVERIFY(!hasParent);
+
+    post(2003);
+    QTRY_COMPARE(windows().size(), 1);
+}
+
+void TestApplication::gettingStartedTwiceRaisesSameDialog()
+{
+    post(2002);
+    QTRY_VERIFY(introduction() && introduction()->isVisible());
+    RVIntroductionDialog *dialog = introduction();
+    post(2002);
+    QTRY_VERIFY(dialog->isActiveWindow());
+    int dialogs = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        dialogs += qobject_cast<RVIntroductionDialog *>(widget) ? 1 : 0;
+    QCOMPARE(dialogs, 1);
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!dialog->parentWidget());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Getting Started"));
+    const QList<QWidget *> controls = { dialog->findChild<QTextBrowser *>("m_textBrowser"),
+                                        dialog->findChild<QCheckBox *>("m_showAtStartupCheckbox"),
+                                        dialog->findChild<QPushButton *>("m_closeButton") };
+    for (QWidget *control : controls)
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    QVERIFY(dialog->findChild<QPushButton *>("m_closeButton")->isDefault());
+}
+
+void TestApplication::introductionCloseButtonStoresCheckBox()
+{
+    post(2002);
+    QTRY_VERIFY(introduction() && introduction()->isVisible());
+    RVIntroductionDialog *dialog = introduction();
+    QCheckBox *box = dialog->findChild<QCheckBox *>("m_showAtStartupCheckbox");
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("m_closeButton"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!RVSettings::instance()->showIntroductionAtStart());
+
+    // The box keeps its state between showings.
+    post(2002);
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("m_closeButton"), Qt::LeftButton);
+    QVERIFY(RVSettings::instance()->showIntroductionAtStart());
+}
+
+void TestApplication::introductionTitleBarCloseStoresNothing()
+{
+    post(2002);
+    QTRY_VERIFY(introduction() && introduction()->isVisible());
+    RVIntroductionDialog *dialog = introduction();
+    QCheckBox *box = dialog->findChild<QCheckBox *>("m_showAtStartupCheckbox");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!box->isChecked());
+    dialog->close();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(RVSettings::instance()->showIntroductionAtStart());
+    QTest::mouseClick(box, Qt::LeftButton);
+}
+
+void TestApplication::introductionPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("english") << "en" << "/RilvaneHelp/en/win/intro.html";
+    QTest::newRow("german") << "de" << "/RilvaneHelp/de/win/intro.html";
+    QTest::newRow("german with region") << "de_CH" << "/RilvaneHelp/de/win/intro.html";
+    QTest::newRow("no page falls back to english") << "fr" << "/RilvaneHelp/en/win/intro.html";
+}
+
+void TestApplication::introductionPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+
+    omx::I18NSupport *support = omx::I18NSupport::instance();
+    const QString before = support->systemLanguage();
+    support->setSystemLanguage(language);
+    RVIntroductionDialog dialog;
+    support->setSystemLanguage(before);
+
+    QCOMPARE(RVIntroductionDialog::pagePath(), omx::FileUtils::applicationResourceFolder() + QStringLiteral("/RilvaneHelp/en/win/intro.html"));
+    const QUrl source = dialog.findChild<QTextBrowser *>("m_textBrowser")->source();
+    QCOMPARE(source, QUrl::fromLocalFile(omx::FileUtils::applicationResourceFolder() + page));
+    QVERIFY(QFile::exists(source.toLocalFile()));
+    QVERIFY(!dialog.findChild<QTextBrowser *>("m_textBrowser")->toPlainText().isEmpty());
+}
+
+RV_APPLICATION_TEST_MAIN(TestApplication)
+#include "TestApplication.moc"

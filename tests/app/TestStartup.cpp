@@ -1,0 +1,274 @@
+#include "RVApplication.h"
+#include "RVDocumentRequests.h"
+#include "RVIntroductionDialog.h"
+#include "RVProcessEntry.h"
+#include "RVSettings.h"
+#include "RVTestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <stdexcept>
+
+// Whole starts of the program, each in a process of its own: Getting Started
+// at start, command-line documents, a second instance forwarding to the first
+// one (the real rilvane against this process), and the catch-all box.
+
+namespace {
+
+const char StartupProbe[] = "--startup-probe";
+const char ThrowProbe[] = "--throw-probe";
+
+void report(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// A start as runApplication makes it, reporting what the user would see.
+// Options: --first-run=0|1 and --show-intro=0|1 are stored before the start.
+int runStartupProbe(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    RVSettings *settings = RVSettings::instance();
+    for (const QString &argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(QLatin1String("--first-run=")))
+            settings->setIsFirstRun(argument.endsWith(QLatin1Char('1')));
+        else if (argument.startsWith(QLatin1String("--show-intro=")))
+            settings->setShowIntroductionAtStart(argument.endsWith(QLatin1Char('1')));
+    }
+    RVDocumentRequests requests;
+    QTimer::singleShot(600, &application, [&] {
+        report(QStringLiteral("windows %1").arg(application.mainWindows().size()));
+        for (const RVDocumentRequests::Request &request : requests.requests) {
+            const int index = application.mainWindows().indexOf(request.window.data());
+            report(QStringLiteral("open %1 %2").arg(index).arg(request.path));
+        }
+        bool introduction = false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            introduction |= qobject_cast<RVIntroductionDialog *>(widget) && widget->isVisible();
+        report(QStringLiteral("introduction %1").arg(introduction));
+        report(QStringLiteral("isFirstRun %1").arg(settings->isFirstRun()));
+        report(QStringLiteral("showIntroductionAtStart %1").arg(settings->showIntroductionAtStart()));
+        application.quit();
+    });
+    if (application.isRunning())
+        return 2;
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
+}
+
+bool s_answerCatchAllBox = false;
+
+// Reports the catch-all box and answers it, so the probe never waits on it.
+void answerCatchAllBox()
+{
+    if (!s_answerCatchAllBox)
+        return;
+    QTimer::singleShot(300, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            report(QStringLiteral("title %1").arg(box->windowTitle()));
+            report(QStringLiteral("text %1").arg(box->text()));
+            report(QStringLiteral("icon %1").arg(box->icon() == QMessageBox::Critical));
+            report(QStringLiteral("buttons %1").arg(int(box->standardButtons())));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(answerCatchAllBox)
+
+int throwWhileStarting(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    throw std::runtime_error("no first window");
+}
+
+}
+
+// The running instance: it notes every list a later instance hands it.
+class FirstInstance : public RVApplication
+{
+public:
+    using RVApplication::RVApplication;
+    QList<QStringList> messages;
+
+protected:
+    void handleOtherInstanceMessage(const QStringList &arguments) override
+    {
+        messages.append(arguments);
+        RVApplication::handleOtherInstanceMessage(arguments);
+    }
+};
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gettingStartedAtStart_data();
+    void gettingStartedAtStart();
+    void commandLineDocumentsOpenInFirstWindow();
+    void secondInstanceForwards_data();
+    void secondInstanceForwards();
+    void catchAllBox();
+
+private:
+    // Runs a probe of this program in a home of its own; its lines of output.
+    static QStringList runProbe(const QString &home, const QStringList &arguments, int *exitCode);
+};
+
+QStringList TestStartup::runProbe(const QString &home, const QStringList &arguments, int *exitCode)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!probe.waitForFinished(30000)) {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    *exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1000;
+    return QString::fromLocal8Bit(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestStartup::gettingStartedAtStart_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("starts");
+
+    // One line per start in the same home: whether Getting Started opened,
+    // then the two flags after the start.
+    QTest::newRow("first run, then every start while it stays on")
+        << QStringList()
+        << (QStringList() << "1 0 1" << "1 0 1" << "1 0 1");
+    QTest::newRow("off after the first run")
+        << (QStringList() << "--first-run=0" << "--show-intro=0")
+        << (QStringList() << "0 0 0");
+    QTest::newRow("first run opens it even when switched off")
+        << (QStringList() << "--first-run=1" << "--show-intro=0")
+        << (QStringList() << "1 0 0" << "0 0 0");
+    QTest::newRow("switched on after the first run")
+        << (QStringList() << "--first-run=0" << "--show-intro=1")
+        << (QStringList() << "1 0 1");
+}
+
+void TestStartup::gettingStartedAtStart()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, starts);
+
+    QTemporaryDir home;
+    for (int i = 0; i < starts.size(); ++i) {
+        QStringList arguments = QStringList() << QLatin1String(StartupProbe);
+        if (i == 0)
+            arguments << settings;
+        int exitCode = 0;
+        const QStringList lines = runProbe(home.path(), arguments, &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QStringList expected = starts.at(i).split(QLatin1Char(' '));
+        QVERIFY2(lines.contains(QStringLiteral("windows 1")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines.contains(QStringLiteral("introduction ") + expected.at(0)));
+        QVERIFY(lines.contains(QStringLiteral("isFirstRun ") + expected.at(1)));
+        QVERIFY(lines.contains(QStringLiteral("showIntroductionAtStart ") + expected.at(2)));
+    }
+}
+
+void TestStartup::commandLineDocumentsOpenInFirstWindow()
+{
+    QTemporaryDir home;
+    const QStringList paths = { home.filePath("b.rvd"), home.filePath("a.txt"), home.filePath("c.rvd") };
+    int exitCode = 0;
+    const QStringList lines = runProbe(home.path(), QStringList() << QLatin1String(StartupProbe) << paths, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QStringList opened;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("open ")))
+            opened << line;
+    }
+    QCOMPARE(opened, QStringList() << "open 0 " + paths.at(0) << "open 0 " + paths.at(1) << "open 0 " + paths.at(2));
+    QVERIFY(lines.contains(QStringLiteral("windows 1")));
+}
+
+void TestStartup::secondInstanceForwards_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("forwarded");
+
+    QTest::newRow("no arguments") << QStringList() << QStringList();
+    QTest::newRow("files in order")
+        << (QStringList() << "/tmp/rilvane-test/b.rvd" << "notes.txt")
+        << (QStringList() << "/tmp/rilvane-test/b.rvd" << QDir::current().absoluteFilePath("notes.txt"));
+}
+
+void TestStartup::secondInstanceForwards()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, forwarded);
+
+    FirstInstance *first = static_cast<FirstInstance *>(RVApplication::instance());
+    QVERIFY(!first->isRunning());
+    first->messages.clear();
+    QSignalSpy requests(first, SIGNAL(fileOpenRequest(QString)));
+
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/rilvane");
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QProcess second;
+    second.start(program, arguments);
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(first->messages.size(), 1, 20000);
+    QTRY_COMPARE(second.state(), QProcess::NotRunning);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QCOMPARE(first->messages.at(0), QStringList() << program << forwarded << "-bringToFront");
+    QCOMPARE(requests.count(), forwarded.size());
+    for (int i = 0; i < forwarded.size(); ++i)
+        QCOMPARE(requests.at(i).at(0).toString(), forwarded.at(i));
+}
+
+void TestStartup::catchAllBox()
+{
+    QTemporaryDir home;
+    int exitCode = 0;
+    const QStringList lines = runProbe(home.path(), QStringList() << QLatin1String(ThrowProbe), &exitCode);
+    QCOMPARE(lines, QStringList() << "title An error has occurred."
+                                  << "text An unexpected and unrecoverable problem has occurred. You may need to re-install the application"
+                                  << "icon 1"
+                                  << QStringLiteral("buttons %1").arg(int(QMessageBox::Ok)));
+    // -1 as the shell sees it.
+    QCOMPARE(exitCode, 255);
+}
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], StartupProbe) == 0)
+            return runStartupProbe(argc, argv);
+        if (qstrcmp(argv[i], ThrowProbe) == 0) {
+            s_answerCatchAllBox = true;
+            return runGuarded(argc, argv, throwWhileStarting);
+        }
+    }
+    rvUsePrivateRuntimeFolder();
+    FirstInstance application(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestStartup.moc"
