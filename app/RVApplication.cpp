@@ -7,6 +7,7 @@
 #include "RVMainWindow.h"
 #include "RVPreferencesDialog.h"
 #include "RVSettings.h"
+#include "RVSpellCheckManager.h"
 
 #include "omq/QtAppDelegate.h"
 
@@ -76,6 +77,9 @@ RVApplication::RVApplication(int &argc, char **argv)
 RVApplication::~RVApplication()
 {
     delete m_introductionDialog;
+    // Made here when no pane ever asked for it; deleting it saves the user
+    // dictionaries.
+    delete RVSpellCheckManager::instance();
     delete omx::WebLanguageManager::instance();
     delete omx::HelpManager::instance();
     delete omx::I18NSupport::instance();

@@ -6,6 +6,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -118,6 +119,7 @@ private slots:
     void gettingStartedAtStart_data();
     void gettingStartedAtStart();
     void commandLineDocumentsOpenInFirstWindow();
+    void endDeletesSpellCheckManager();
     void secondInstanceForwards_data();
     void secondInstanceForwards();
     void catchAllBox();
@@ -203,6 +205,22 @@ void TestStartup::commandLineDocumentsOpenInFirstWindow()
     }
     QCOMPARE(opened, QStringList() << "open 0 " + paths.at(0) << "open 0 " + paths.at(1) << "open 0 " + paths.at(2));
     QVERIFY(lines.contains(QStringLiteral("windows 1")));
+}
+
+// No pane asked for a checker, yet the end of the run makes and deletes the
+// manager, which leaves its user dictionary folder in the user's folder.
+void TestStartup::endDeletesSpellCheckManager()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/data/ombrel/ombrel Rilvane 2016")));
+    int exitCode = 0;
+    runProbe(home.path(), QStringList() << QLatin1String(StartupProbe), &exitCode);
+    QCOMPARE(exitCode, 0);
+    QDirIterator folders(home.path() + QStringLiteral("/data"), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    bool found = false;
+    while (folders.hasNext())
+        found |= QFileInfo(folders.next()).fileName() == QLatin1String("Dictionaries");
+    QVERIFY(found);
 }
 
 void TestStartup::secondInstanceForwards_data()

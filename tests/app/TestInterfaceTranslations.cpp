@@ -1,11 +1,14 @@
 #include "RVI18NSupport.h"
 
+#include "omx/TranslationServiceProvider.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 #include <QtTest>
 
 // Loading the product's interface translation from the resource folder.
-class TestI18NSupport : public QObject
+class TestInterfaceTranslations : public QObject
 {
     Q_OBJECT
 
@@ -14,6 +17,7 @@ private slots:
     void installTranslations_data();
     void installTranslations();
     void initUsesSystemLanguage();
+    void catalogueNamesTranslated();
     void classicPrefix();
 };
 
@@ -24,14 +28,14 @@ QString probeText()
 }
 }
 
-void TestI18NSupport::initTestCase()
+void TestInterfaceTranslations::initTestCase()
 {
     RVI18NSupport support;
     QVERIFY2(QFile::exists(support.languageSupportPath() + QStringLiteral("/Rilvane_de.qm")),
              "the German translation is built into the resource folder");
 }
 
-void TestI18NSupport::installTranslations_data()
+void TestInterfaceTranslations::installTranslations_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("installed");
@@ -48,7 +52,7 @@ void TestI18NSupport::installTranslations_data()
     QTest::newRow("path is refused") << "de/../de" << false << "Preferences";
 }
 
-void TestI18NSupport::installTranslations()
+void TestInterfaceTranslations::installTranslations()
 {
     QFETCH(QString, language);
     QFETCH(bool, installed);
@@ -59,7 +63,7 @@ void TestI18NSupport::installTranslations()
     QCOMPARE(probeText(), text);
 }
 
-void TestI18NSupport::initUsesSystemLanguage()
+void TestInterfaceTranslations::initUsesSystemLanguage()
 {
     {
         RVI18NSupport support;
@@ -71,7 +75,27 @@ void TestI18NSupport::initUsesSystemLanguage()
     QCOMPARE(probeText(), QStringLiteral("Preferences"));
 }
 
-void TestI18NSupport::classicPrefix()
+// The catalogue's names come from its file, where no source scanner sees
+// them; the German file must still hold every one.
+void TestInterfaceTranslations::catalogueNamesTranslated()
+{
+    RVI18NSupport support;
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("Rilvane_de"), support.languageSupportPath()));
+    const omx::TranslationServiceProvider catalogue;
+    QStringList names = catalogue.supportedLanguages().keys();
+    names << catalogue.detectionLanguage().name();
+    QVERIFY(names.size() > 100);
+    QStringList untranslated;
+    for (const QString &name : qAsConst(names)) {
+        if (german.translate("omx::WebLanguageManager", name.toUtf8().constData()).isEmpty())
+            untranslated << name;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
+    QCOMPARE(german.translate("omx::WebLanguageManager", "German"), QStringLiteral("Deutsch"));
+}
+
+void TestInterfaceTranslations::classicPrefix()
 {
     RVI18NSupport support(RVEdition::Classic);
     QCOMPARE(support.translationFilePrefix(), QStringLiteral("rv_"));
@@ -82,5 +106,5 @@ void TestI18NSupport::classicPrefix()
     }
 }
 
-QTEST_GUILESS_MAIN(TestI18NSupport)
-#include "TestI18NSupport.moc"
+QTEST_GUILESS_MAIN(TestInterfaceTranslations)
+#include "TestInterfaceTranslations.moc"
