@@ -55,6 +55,7 @@ private slots:
     void gettingStartedTwiceRaisesSameDialog();
     void introductionCloseButtonStoresCheckBox();
     void introductionTitleBarCloseStoresNothing();
+    void classicIntroduction();
     void introductionPage_data();
     void introductionPage();
 
@@ -475,6 +476,22 @@ void TestApplication::introductionTitleBarCloseStoresNothing()
     QVERIFY(!dialog->isVisible());
     QVERIFY(RVSettings::instance()->showIntroductionAtStart());
     QTest::mouseClick(box, Qt::LeftButton);
+}
+
+void TestApplication::classicIntroduction()
+{
+    RVIntroductionDialog dialog(nullptr, RVEdition::Classic);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(dialog.findChild<QCheckBox *>("m_showAtStartupCheckbox")->text(), QStringLiteral("&Show at startup"));
+    QPushButton *close = dialog.findChild<QPushButton *>("m_closeButton");
+    QVERIFY(!close->isDefault());
+    QCOMPARE(close->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(dialog.findChild<QTextBrowser *>("m_textBrowser")->focusPolicy() != Qt::NoFocus);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.bringToFront();
+    QTRY_VERIFY(dialog.isActiveWindow());
 }
 
 void TestApplication::introductionPage_data()
