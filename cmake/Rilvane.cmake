@@ -16,9 +16,12 @@ function(rv_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         set(platform offscreen)
     endif()
-    # Each test keeps its settings and user data in a home of its own.
+    # Each test keeps its settings, user data and single-instance channels in
+    # a home of its own.
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+    file(MAKE_DIRECTORY ${home}/runtime)
+    file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache"
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime"
         TIMEOUT 300)
 endfunction()

@@ -283,7 +283,6 @@ int main(int argc, char **argv)
             return runGuarded(argc, argv, throwWhileStarting);
         }
     }
-    rvUsePrivateRuntimeFolder();
     FirstInstance application(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
