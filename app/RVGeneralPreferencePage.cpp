@@ -6,7 +6,57 @@
 
 #include "omx/WebLanguage.h"
 
+#include <QGridLayout>
+
 namespace {
+
+// rilvane-classic's form: the section captions span the page, an indent fills
+// column 0 beside each pair of fields, the field captions keep the label's own
+// alignment in column 1 and the fields take columns 2-3.
+void arrangeClassicForm(Ui_RVGeneralPreferencePage *ui)
+{
+    QGridLayout *grid = ui->gridLayout;
+    const struct {
+        QWidget *widget;
+        int row, column, rowSpan, columnSpan;
+    } cells[] = {
+        { ui->m_defaultLanguageLabel, 0, 0, 1, 4 },
+        { ui->label_3, 1, 1, 1, 1 }, { ui->m_fromLanguageComboBox, 1, 2, 1, 2 },
+        { ui->label_4, 2, 1, 1, 1 }, { ui->m_toLanguageComboBox, 2, 2, 1, 2 },
+        { ui->m_fontLabel, 4, 0, 1, 4 },
+        { ui->label_7, 5, 1, 1, 1 }, { ui->m_fontFamilyComboBox, 5, 2, 1, 2 },
+        { ui->label_8, 6, 1, 1, 1 }, { ui->m_fontSizeSpinBox, 6, 2, 1, 1 },
+        { ui->m_spellingLabel, 8, 0, 1, 4 },
+        { ui->m_saveLabel, 11, 0, 1, 4 },
+    };
+    for (const auto &cell : cells) {
+        grid->removeWidget(cell.widget);
+        grid->addWidget(cell.widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (QLabel *caption : { ui->label_3, ui->label_4, ui->label_7, ui->label_8 })
+        caption->setAlignment(QLabel().alignment());
+
+    // The fields reach the right edge, so the spacers behind them go; two
+    // of them become the indents.
+    grid->removeItem(ui->spacer_2);
+    delete ui->spacer_2;
+    ui->spacer_2 = nullptr;
+    const struct {
+        QSpacerItem *spacer;
+        int row, column, rowSpan;
+    } spacers[] = {
+        { ui->spacer_1, 1, 0, 2 },
+        { ui->spacer_3, 5, 0, 2 },
+        { ui->spacer_4, 6, 3, 1 },
+        { ui->spacer_7, 13, 2, 1 },
+    };
+    for (const auto &place : spacers) {
+        grid->removeItem(place.spacer);
+        grid->addItem(place.spacer, place.row, place.column, place.rowSpan, 1);
+    }
+    ui->spacer_1->changeSize(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    ui->spacer_3->changeSize(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
 
 // Entries are matched by the name the catalogue gives the stored code; an
 // unknown code leaves the pop-up without a current entry.
@@ -30,6 +80,7 @@ RVGeneralPreferencePage::RVGeneralPreferencePage(QWidget *parent, RVEdition edit
 {
     ui->setupUi(this);
     if (m_edition == RVEdition::Classic) {
+        arrangeClassicForm(ui);
         ui->m_defaultLanguageLabel->setText(tr("Default Languages"));
         ui->m_confirmQuitCheckBox->setText(tr("Confirm unsaved changes when closing"));
     }

@@ -12,6 +12,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,7 +43,10 @@ private slots:
     void fontSize_data();
     void fontSize();
     void unknownStoredLanguage();
-    void classicTexts();
+    void duplicateNameFoundAtFirstEntry();
+    void formCells_data();
+    void formCells();
+    void classicForm();
 
 private:
     QSettings *store() const { return RVSettings::instance()->settings(); }
@@ -303,12 +307,88 @@ void TestPreferences::unknownStoredLanguage()
     QCOMPARE(RVSettings::instance()->targetLanguageIsoCode(), QString());
 }
 
-void TestPreferences::classicTexts()
+// Loading searches the entries from the top, so a later entry of the same
+// name is never taken for the stored language.
+void TestPreferences::duplicateNameFoundAtFirstEntry()
 {
+    RVGeneralPreferencePage page(nullptr);
+    QComboBox *to = page.findChild<QComboBox *>("m_toLanguageComboBox");
+    const int german = to->findText(QStringLiteral("German"));
+    QVERIFY(german >= 0);
+    to->addItem(QStringLiteral("German"), to->itemData(to->findText(QStringLiteral("Italian"))));
+    page.loadSettings();
+    QCOMPARE(to->currentIndex(), german);
+    QVERIFY(page.applySettings());
+    QCOMPARE(RVSettings::instance()->targetLanguageIsoCode(), QStringLiteral("de"));
+}
+
+void TestPreferences::formCells_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
+
+    QTest::newRow("caption") << false << "m_defaultLanguageLabel" << QRect(0, 0, 2, 1);
+    QTest::newRow("field caption") << false << "label_3" << QRect(0, 1, 1, 1);
+    QTest::newRow("language") << false << "m_fromLanguageComboBox" << QRect(1, 1, 2, 1);
+    QTest::newRow("font caption") << false << "m_fontLabel" << QRect(0, 4, 1, 1);
+    QTest::newRow("size") << false << "m_fontSizeSpinBox" << QRect(1, 6, 1, 1);
+    QTest::newRow("check box") << false << "m_confirmQuitCheckBox" << QRect(1, 12, 3, 1);
+    QTest::newRow("classic caption") << true << "m_defaultLanguageLabel" << QRect(0, 0, 4, 1);
+    QTest::newRow("classic field caption") << true << "label_4" << QRect(1, 2, 1, 1);
+    QTest::newRow("classic language") << true << "m_toLanguageComboBox" << QRect(2, 2, 2, 1);
+    QTest::newRow("classic family") << true << "m_fontFamilyComboBox" << QRect(2, 5, 2, 1);
+    QTest::newRow("classic size") << true << "m_fontSizeSpinBox" << QRect(2, 6, 1, 1);
+    QTest::newRow("classic save caption") << true << "m_saveLabel" << QRect(0, 11, 4, 1);
+    QTest::newRow("classic check box") << true << "m_checkSpellingCheckBox" << QRect(1, 9, 3, 1);
+    QTest::newRow("classic separator") << true << "line_2" << QRect(0, 7, 4, 1);
+}
+
+void TestPreferences::formCells()
+{
+    QFETCH(bool, classic);
+    QFETCH(QString, name);
+    QFETCH(QRect, cell);
+
+    RVGeneralPreferencePage page(nullptr, classic ? RVEdition::Classic : RVEdition::Current);
+    QGridLayout *grid = page.findChild<QGridLayout *>("gridLayout");
+    QWidget *widget = page.findChild<QWidget *>(name);
+    QVERIFY(grid && widget);
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
+}
+
+void TestPreferences::classicForm()
+{
+    RVGeneralPreferencePage current(nullptr);
     RVGeneralPreferencePage page(nullptr, RVEdition::Classic);
     QCOMPARE(page.description(), QStringLiteral("General application settings."));
     QCOMPARE(page.findChild<QLabel *>("m_defaultLanguageLabel")->text(), QStringLiteral("Default Languages"));
     QCOMPARE(page.findChild<QCheckBox *>("m_confirmQuitCheckBox")->text(), QStringLiteral("Confirm unsaved changes when closing"));
+    QVERIFY(current.findChild<QLabel *>("label_7")->alignment() & Qt::AlignRight);
+    QCOMPARE(page.findChild<QLabel *>("label_7")->alignment(), QLabel().alignment());
+
+    const auto spacers = [](const QGridLayout *grid) {
+        QList<QRect> cells;
+        for (int i = 0; i < grid->count(); ++i) {
+            if (!grid->itemAt(i)->spacerItem())
+                continue;
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            cells << QRect(column, row, columnSpan, rowSpan);
+        }
+        return cells;
+    };
+    QCOMPARE(spacers(current.findChild<QGridLayout *>("gridLayout")).size(), 7);
+    const QList<QRect> classic = spacers(page.findChild<QGridLayout *>("gridLayout"));
+    QCOMPARE(classic.size(), 6);
+    // The indents beside the language and the font fields, the vertical spacer
+    // under the middle columns.
+    QVERIFY(classic.contains(QRect(0, 1, 1, 2)));
+    QVERIFY(classic.contains(QRect(0, 5, 1, 2)));
+    QVERIFY(classic.contains(QRect(3, 6, 1, 1)));
+    QVERIFY(classic.contains(QRect(2, 13, 1, 1)));
 }
 
 RV_APPLICATION_TEST_MAIN(TestPreferences)
