@@ -9,10 +9,6 @@
 #include <QAction>
 #include <QCloseEvent>
 
-namespace {
-const char ProductName[] = "ombrel Rilvane 2016";
-}
-
 // Until the window controller exists the window holds an empty central widget
 // and an untouched document: nothing to load, nothing to save, always
 // reusable, never a reason to refuse closing.
@@ -110,7 +106,7 @@ void RVMainWindow::bringToFront()
 void RVMainWindow::onUpdateWindowTitle(const QString &fileTitle, const QString &sessionName)
 {
     // The product name and the pieces around it are not translated.
-    QString title = QLatin1String(ProductName);
+    QString title = RVApplication::productName();
     if (!sessionName.isEmpty())
         title += QStringLiteral(" (%1)").arg(sessionName);
     if (!fileTitle.isEmpty())

@@ -150,13 +150,16 @@ void TestApplication::firstWindowFrame()
     QCOMPARE(window->corner(Qt::BottomRightCorner), Qt::BottomDockWidgetArea);
     QCOMPARE(window->corner(Qt::TopRightCorner), Qt::RightDockWidgetArea);
 
-    // The sheet arrives with its white space folded into single blanks.
+    // Every rule of the sheet, its white space folded into single blanks.
     const QString sheet = window->styleSheet();
     QCOMPARE(sheet, app()->loadStyleSheet());
-    QVERIFY(!sheet.contains(QLatin1Char('\n')));
-    QVERIFY(sheet.startsWith(QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }")));
-    QVERIFY(sheet.contains(QStringLiteral("QMenuBar::item:pressed { background: #90c8f6; }")));
-    QVERIFY(sheet.contains(QStringLiteral("QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }")));
+    QCOMPARE(sheet, QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }"
+                                   " QDockWidget::title { background-color: rgba(246, 247, 248, 255); padding: 4px; }"
+                                   " QMenuBar { background-color: #f2f2f2; }"
+                                   " QMenuBar::item { background: transparent; padding: 5px 10px; spacing: 3px; }"
+                                   " QMenuBar::item:selected { background: #90c8f6; }"
+                                   " QMenuBar::item:pressed { background: #90c8f6; }"
+                                   " QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }"));
 }
 
 void TestApplication::gettingStartedAtStart()

@@ -5,6 +5,8 @@
 #include "RVSettings.h"
 #include "RVTestEnvironment.h"
 
+#include "omq/QtAppDelegate.h"
+
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QMessageBox>
@@ -26,6 +28,8 @@ namespace {
 
 const char StartupProbe[] = "--startup-probe";
 const char ThrowProbe[] = "--throw-probe";
+const char ThrowInLoopProbe[] = "--throw-in-loop-probe";
+const char SecondInstanceProbe[] = "--second-instance-probe";
 
 void report(const QString &line)
 {
@@ -66,6 +70,16 @@ int runStartupProbe(int argc, char **argv)
     return application.exec();
 }
 
+// A later instance as far as its application object goes: what it started.
+int runSecondInstanceProbe(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    report(QStringLiteral("running %1").arg(application.isRunning()));
+    report(QStringLiteral("services %1").arg(application.servicesStarted()));
+    report(QStringLiteral("delegate %1").arg(application.appDelegate()->value()));
+    return 0;
+}
+
 bool s_answerCatchAllBox = false;
 
 // Reports the catch-all box and answers it, so the probe never waits on it.
@@ -91,7 +105,26 @@ Q_COREAPP_STARTUP_FUNCTION(answerCatchAllBox)
 int throwWhileStarting(int argc, char **argv)
 {
     RVApplication application(argc, argv);
-    throw std::runtime_error("no first window");
+    throw std::runtime_error("no application");
+}
+
+// Fails where the event loop asks for the first window.
+class BrokenFactory : public RVApplication
+{
+public:
+    using RVApplication::RVApplication;
+
+protected:
+    QMainWindow *createMainWindow() override { throw std::runtime_error("no first window"); }
+};
+
+int throwWhileBuildingFirstWindow(int argc, char **argv)
+{
+    BrokenFactory application(argc, argv);
+    if (application.isRunning())
+        return 2;
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
 }
 
 }
@@ -122,6 +155,8 @@ private slots:
     void endDeletesSpellCheckManager();
     void secondInstanceForwards_data();
     void secondInstanceForwards();
+    void onlyFirstInstanceStartsServices();
+    void catchAllBox_data();
     void catchAllBox();
 
 private:
@@ -260,11 +295,35 @@ void TestStartup::secondInstanceForwards()
         QCOMPARE(requests.at(i).at(0).toString(), forwarded.at(i));
 }
 
+void TestStartup::onlyFirstInstanceStartsServices()
+{
+    RVApplication *first = RVApplication::instance();
+    QVERIFY(!first->isRunning());
+    QVERIFY(first->servicesStarted());
+    QCOMPARE(first->appDelegate()->value(), 12);
+
+    // Same home and channel as this process, which runs first.
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(), QStringList() << QLatin1String(SecondInstanceProbe));
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, QStringList() << "running 1" << "services 0" << "delegate 0");
+}
+
+void TestStartup::catchAllBox_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::newRow("before the event loop") << QString::fromLatin1(ThrowProbe);
+    QTest::newRow("building the first window") << QString::fromLatin1(ThrowInLoopProbe);
+}
+
 void TestStartup::catchAllBox()
 {
+    QFETCH(QString, probe);
     QTemporaryDir home;
     int exitCode = 0;
-    const QStringList lines = runProbe(home.path(), QStringList() << QLatin1String(ThrowProbe), &exitCode);
+    const QStringList lines = runProbe(home.path(), QStringList() << probe, &exitCode);
     QCOMPARE(lines, QStringList() << "title An error has occurred."
                                   << "text An unexpected and unrecoverable problem has occurred. You may need to re-install the application"
                                   << "icon 1"
@@ -281,6 +340,12 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], ThrowProbe) == 0) {
             s_answerCatchAllBox = true;
             return runGuarded(argc, argv, throwWhileStarting);
+        }
+        if (qstrcmp(argv[i], SecondInstanceProbe) == 0)
+            return runSecondInstanceProbe(argc, argv);
+        if (qstrcmp(argv[i], ThrowInLoopProbe) == 0) {
+            s_answerCatchAllBox = true;
+            return runGuarded(argc, argv, throwWhileBuildingFirstWindow);
         }
     }
     FirstInstance application(argc, argv);
