@@ -8,6 +8,10 @@
 #include "omx/Settings.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QWebPage>
 #include <QScopedPointer>
 #include <QtTest>
 
@@ -48,11 +52,13 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void threeLineRequestReports();
+    void cancelDuringFeeding_data();
     void cancelDuringFeeding();
     void emptyText();
     void sameCodeDoesNothing_data();
     void sameCodeDoesNothing();
     void newCodeLoadsPageDirectly();
+    void newCodeDeletesPageCookies();
     void setLanguagesWithSamePairReloads();
     void queryValuesAreEncoded_data();
     void queryValuesAreEncoded();
@@ -215,38 +221,70 @@ void TestGoogleTranslatorViewQt::threeLineRequestReports()
     QCOMPARE(harness->engine()->translation(), QString());
 }
 
+void TestGoogleTranslatorViewQt::cancelDuringFeeding_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QStringList>("fedLines");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<int>("copies");
+
+    // Noticed by the line loop and again before the click.
+    QTest::newRow("after the first line") << 3 << QStringList({"hello", "world"}) << 2 << 0;
+    // Feeding is complete; only the check before the click sees it.
+    QTest::newRow("during the last line's wait") << 5 << QStringList({"hello", "world", "cat"}) << 1 << 1;
+}
+
 void TestGoogleTranslatorViewQt::cancelDuringFeeding()
 {
+    QFETCH(int, cancelAt);
+    QFETCH(QStringList, fedLines);
+    QFETCH(int, reports);
+    QFETCH(int, copies);
+
     TranslatorHarness *harness = settled();
     QVERIFY(harness);
     GoogleTranslatorViewQt *engine = harness->engine();
 
-    // Cancel while the engine waits after the first line.
-    harness->progressHook = [engine](int value) {
-        if (value == 3)
+    // Cancel while the engine waits after the given progress step.
+    harness->progressHook = [engine, cancelAt](int value) {
+        if (value == cancelAt)
             QTimer::singleShot(0, engine, [engine] { engine->cancel(); });
     };
     engine->translate("hello\nworld\ncat");
 
+    QStringList expected({"ready(false)", "max(5)", "value(1)", "value(2)"});
+    for (int value = 3; value <= cancelAt; ++value)
+        expected << QString("value(%1)").arg(value);
     const QStringList cancelled({"translationChanged", "transliterationChanged", "ready(true)"});
-    QCOMPARE(harness->calls(), QStringList({"ready(false)", "max(5)", "value(1)", "value(2)", "value(3)"})
-                                   + cancelled + cancelled);
+    for (int i = 0; i < reports; ++i)
+        expected += cancelled;
+    const QStringList calls = harness->calls();
+    QCOMPARE(calls, expected);
     QCOMPARE(engine->translation(), QString());
     QCOMPARE(engine->transliteration(), QString());
 
-    // The second line was still fed; no clipboard event, no click, no result.
-    QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(),
-             fedText({"hello", "world"}));
-    QTest::qWait(700);
-    QCOMPARE(harness->evaluate("standIn.copies").toInt(), 0);
-    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 0);
-    QCOMPARE(harness->count("translationChanged"), 2);
+    // Each report ends with ready after a wait of 3 ms.
+    const QVector<qint64> times = harness->callTimes();
+    for (int i = 0; i < calls.size(); ++i) {
+        if (calls.at(i) == "ready(true)")
+            QVERIFY(times.at(i) - times.at(i - 1) >= 3);
+    }
 
-    // The next request is taken normally.
+    // The line after the cancel was still fed; no click, no result.
+    QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(), fedText(fedLines));
+    QTest::qWait(700);
+    QCOMPARE(harness->evaluate("standIn.copies").toInt(), copies);
+    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 0);
+    QCOMPARE(harness->count("translationChanged"), reports);
+
+    // The next request is taken normally, and a cancel after it has been fed
+    // is not looked at: the click follows and the result is taken.
     harness->progressHook = nullptr;
     harness->clearCalls();
     engine->translate("cat");
+    engine->cancel();
     QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(harness->count("transliterationChanged"), 0);
     QCOMPARE(engine->translation(), QString("katze"));
 }
 
@@ -309,6 +347,22 @@ void TestGoogleTranslatorViewQt::newCodeLoadsPageDirectly()
 
     harness->engine()->translate("Hello world");
     QTRY_COMPARE(harness->engine()->translation(), QString("Bonjour monde"));
+}
+
+void TestGoogleTranslatorViewQt::newCodeDeletesPageCookies()
+{
+    TranslatorHarness *harness = settled("en", "de");
+    QVERIFY(harness);
+    QNetworkCookieJar *jar = harness->engine()->page()->networkAccessManager()->cookieJar();
+    const QUrl page = m_server.baseUrl().resolved(QUrl("/"));
+
+    // The page keeps its pair in cookies. They are expired for the page's
+    // host, which must not carry the port of the address.
+    harness->evaluate("document.cookie = 'pair=en-de; path=/'; document.cookie = 'mode=0';");
+    QCOMPARE(jar->cookiesForUrl(page).size(), 2);
+
+    harness->engine()->setSourceLanguage("fr");
+    QCOMPARE(jar->cookiesForUrl(page).size(), 0);
 }
 
 void TestGoogleTranslatorViewQt::setLanguagesWithSamePairReloads()
