@@ -65,7 +65,8 @@ private slots:
 
     void underlinesMisspellings_data();
     void underlinesMisspellings();
-    void sameValueDoesNotRehighlight();
+    void rehighlightsOnChangeOnly_data();
+    void rehighlightsOnChangeOnly();
     void switchingSpellingOffAndOn();
     void emptyCodeLeavesTheCacheAlone();
     void learnedWordInOnePane();
@@ -115,27 +116,56 @@ void TestSpellCheckHighlighter::underlinesMisspellings()
     highlighter->changeLanguage(language);
 
     QCOMPARE(underlines(edit), expected);
+    // Nothing but the red spell-check underline is set.
+    QTextCharFormat format;
+    format.setUnderlineColor(QColor(Qt::red));
+    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    for (const QTextLayout::FormatRange &range : edit.document()->firstBlock().layout()->formats())
+        QVERIFY(range.format == format);
     // Marks live in the layout only.
     QCOMPARE(edit.toPlainText(), text);
     QVERIFY(!edit.document()->isModified());
     QVERIFY(!edit.document()->isUndoAvailable());
 }
 
-void TestSpellCheckHighlighter::sameValueDoesNotRehighlight()
+void TestSpellCheckHighlighter::rehighlightsOnChangeOnly_data()
 {
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("blocksFormatted");
+
+    // From English with the given state, then the state, then the language.
+    QTest::newRow("same values") << true << true << "en" << 0;
+    QTest::newRow("same values while off") << false << false << "en" << 0;
+    QTest::newRow("other language") << true << true << "de" << 2;
+    QTest::newRow("other language while off") << false << false << "de" << 2;
+    QTest::newRow("language without dictionary") << true << true << "zz" << 2;
+    QTest::newRow("empty code") << true << true << "" << 2;
+    QTest::newRow("spelling off") << true << false << "en" << 2;
+    QTest::newRow("spelling on") << false << true << "en" << 2;
+    QTest::newRow("both") << true << false << "de" << 4;
+}
+
+void TestSpellCheckHighlighter::rehighlightsOnChangeOnly()
+{
+    QFETCH(bool, enabledBefore);
+    QFETCH(bool, enabled);
+    QFETCH(QString, language);
+    QFETCH(int, blocksFormatted);
+
     QTextEdit edit;
     edit.setPlainText(QStringLiteral("teh cat\nthe dgo"));
     CountingHighlighter *highlighter = new CountingHighlighter(&edit);
     highlighter->changeLanguage(QStringLiteral("en"));
     QCOMPARE(highlighter->highlighted, 2);
+    highlighter->setEnabled(enabledBefore);
 
     highlighter->highlighted = 0;
-    highlighter->changeLanguage(QStringLiteral("en"));
-    highlighter->setEnabled(true);
-    QCOMPARE(highlighter->highlighted, 0);
-
-    highlighter->changeLanguage(QStringLiteral("de"));
-    QCOMPARE(highlighter->highlighted, 2);
+    highlighter->setEnabled(enabled);
+    highlighter->changeLanguage(language);
+    QCOMPARE(highlighter->highlighted, blocksFormatted);
+    QCOMPARE(highlighter->isEnabled(), enabled);
 }
 
 void TestSpellCheckHighlighter::switchingSpellingOffAndOn()

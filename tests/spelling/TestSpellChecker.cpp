@@ -72,6 +72,7 @@ private slots:
     void learnedWordsSurvive();
 
     void userDictionaryFirstWrite();
+    void userDictionaryMergeOrder_data();
     void userDictionaryMergeOrder();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
     void userDictionaryUnreadableIsNotOverwritten();
@@ -198,6 +199,8 @@ void TestSpellChecker::misspelledWords_data()
     QTest::newRow("correct word before a comma") << "en" << "cat, dog" << Ranges{};
     QTest::newRow("trailing commas at the end") << "tiny" << "cat teh,," << Ranges{{4, 3}};
     QTest::newRow("inner comma keeps one token") << "tiny" << "qq,zz" << Ranges{{0, 5}};
+    QTest::newRow("one token of one-letter words") << "tiny" << "a,b" << Ranges{{0, 3}};
+    QTest::newRow("two tokens of one letter each") << "tiny" << "x\\y" << Ranges{};
     QTest::newRow("leading comma never matches") << "tiny" << "dog ,teh" << Ranges{};
     QTest::newRow("caret inside a token") << "tiny" << "teh^zz cat" << Ranges{{0, 6}};
     QTest::newRow("caret at a token's start never matches") << "tiny" << "^teh" << Ranges{};
@@ -331,16 +334,39 @@ void TestSpellChecker::userDictionaryFirstWrite()
     QCOMPARE(readFile(userDictionary("nodic")), QByteArray("0\n"));
 }
 
+void TestSpellChecker::userDictionaryMergeOrder_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("learned");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("this run's words first") << QByteArray("2\nfoo\nbar\n") << QStringList{"baz", "foo"}
+                                            << QByteArray("3\nbaz\nfoo\nbar\n");
+    QTest::newRow("case-sensitive, count not trusted")
+        << QByteArray("1\nFoo\nbar\nbar\n") << QStringList{"foo"} << QByteArray("3\nfoo\nFoo\nbar\n");
+    QTest::newRow("Windows line ends") << QByteArray("2\r\nfoo\r\nbar\r\n") << QStringList{"baz"}
+                                       << QByteArray("3\nbaz\nfoo\nbar\n");
+    // Learning does not look for the word; the next run's merge drops the repeat.
+    QTest::newRow("learned twice") << QByteArray("1\nbar\n") << QStringList{"baz", "baz"}
+                                   << QByteArray("3\nbaz\nbaz\nbar\n");
+    QTest::newRow("last line without line end") << QByteArray("1\nbar") << QStringList{}
+                                                << QByteArray("1\nbar\n");
+}
+
 void TestSpellChecker::userDictionaryMergeOrder()
 {
-    writeFile(userDictionary("tiny"), "2\nfoo\nbar\n");
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, learned);
+    QFETCH(QByteArray, after);
+
+    writeFile(userDictionary("tiny"), before);
     {
         std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
         QCOMPARE(checker->spell(QStringLiteral("bar")), 1);
-        checker->learnWord(QStringLiteral("baz"));
-        checker->learnWord(QStringLiteral("foo"));
+        for (const QString &word : learned)
+            checker->learnWord(word);
     }
-    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("3\nbaz\nfoo\nbar\n"));
+    QCOMPARE(readFile(userDictionary("tiny")), after);
 }
 
 void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
