@@ -49,6 +49,29 @@ QString userId()
 #endif
 }
 
+// Reads a forwarded argument list. The element count is checked against the
+// bytes that are there before anything is allocated, so a bogus count cannot
+// exhaust memory; trailing bytes make the message invalid.
+bool decodeMessage(const QByteArray &payload, QStringList *arguments)
+{
+    QDataStream stream(payload);
+    stream.setVersion(QDataStream::Qt_5_15);
+    quint32 count = 0;
+    stream >> count;
+    // Every string takes at least its four-byte length.
+    if (stream.status() != QDataStream::Ok || count > quint32(payload.size() - 4) / 4)
+        return false;
+    arguments->clear();
+    for (quint32 i = 0; i < count; ++i) {
+        QString argument;
+        stream >> argument;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        arguments->append(argument);
+    }
+    return stream.atEnd();
+}
+
 } // namespace
 
 QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder)
@@ -237,10 +260,7 @@ void QtSingleApplication::onSocketReadyRead()
             continue;
         }
         QStringList arguments;
-        QDataStream stream(buffer.mid(4, length));
-        stream.setVersion(QDataStream::Qt_5_15);
-        stream >> arguments;
-        const bool valid = stream.status() == QDataStream::Ok;
+        const bool valid = decodeMessage(buffer.mid(4, length), &arguments);
         socket->write(valid ? &AcceptedReply : &RefusedReply, 1);
         socket->flush();
         socket->disconnectFromServer();

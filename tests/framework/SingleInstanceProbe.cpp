@@ -5,8 +5,11 @@
 // and, as a later instance, "forwarded:<1|0>".
 //
 // RV_PROBE_NAME sets the application name (one channel per test case).
-// RV_PROBE_MODE=oversize makes a later instance send a frame whose length
-// exceeds the limit, by hand, and report the answer as "reply:<byte|none>".
+// RV_PROBE_MODE makes a later instance send something the running instance
+// must refuse: "oversize", a frame whose length exceeds the limit, and
+// "hugecount", a short frame announcing an enormous list, both by hand and
+// reporting the answer as "reply:<byte|none>"; "biglist", an argument list
+// over the limit through sendOtherInstanceMessage.
 
 #include "omq/QtMainWindow.h"
 #include "omq/QtSingleApplication.h"
@@ -59,7 +62,14 @@ private slots:
     void onFileOpenRequest(const QString &path) { report(QStringLiteral("open:") + path); }
 };
 
-static int sendOversize(const QString &serverName)
+static QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+static int sendRawFrame(const QString &serverName, const QByteArray &frame)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName);
@@ -67,9 +77,6 @@ static int sendOversize(const QString &serverName)
         report(QStringLiteral("reply:none"));
         return 0;
     }
-    QByteArray frame(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(quint32(omq::QtSingleApplication::MaxMessageSize + 1), frame.data());
-    frame += QByteArray(64 * 1024, 'x');
     socket.write(frame);
     socket.waitForBytesWritten(5000);
     char reply = 0;
@@ -85,9 +92,16 @@ int main(int argc, char **argv)
     ProbeApplication application(argc, argv);
     report(QStringLiteral("channel:") + application.serverName());
     if (application.isRunning()) {
-        if (qEnvironmentVariable("RV_PROBE_MODE") == QLatin1String("oversize"))
-            return sendOversize(application.serverName());
+        const QString mode = qEnvironmentVariable("RV_PROBE_MODE");
+        if (mode == QLatin1String("oversize")) {
+            return sendRawFrame(application.serverName(),
+                                bigEndian(omq::QtSingleApplication::MaxMessageSize + 1) + QByteArray(64 * 1024, 'x'));
+        }
+        if (mode == QLatin1String("hugecount"))
+            return sendRawFrame(application.serverName(), bigEndian(4) + bigEndian(0x7fffffff));
         QStringList arguments = QCoreApplication::arguments();
+        if (mode == QLatin1String("biglist"))
+            arguments.append(QString(omq::QtSingleApplication::MaxMessageSize / 2, QLatin1Char('x')));
         arguments.append(QStringLiteral("-bringToFront"));
         const bool sent = application.sendOtherInstanceMessage(arguments);
         report(QStringLiteral("forwarded:") + (sent ? QLatin1Char('1') : QLatin1Char('0')));

@@ -1,10 +1,11 @@
 // The single-instance channel between real processes: forwarding, bringing
-// to the front, a socket left by a killed instance, an over-long message and
-// simultaneous starts.
+// to the front, a socket left by a killed instance, messages that must be
+// refused and simultaneous starts.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -24,7 +25,8 @@ private slots:
     void forwardsFilePathsInOrder();
     void commandLineFilesBeforeFirstWindow();
     void staleSocketDoesNotBlock();
-    void overlongMessageIsRefused();
+    void badMessagesAreRefused_data();
+    void badMessagesAreRefused();
     void simultaneousStartsElectOneInstance();
 
 private:
@@ -170,6 +172,11 @@ void TestSingleInstance::staleSocketDoesNotBlock()
             channel = line.mid(8);
     }
     QVERIFY(!channel.isEmpty());
+    // Only the same user may reach the channel.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(channel) & others, QFileDevice::Permissions());
     crashed->kill();
     QVERIFY(crashed->waitForFinished(5000));
     QVERIFY2(QFileInfo::exists(channel), "a killed instance leaves its socket behind");
@@ -185,20 +192,34 @@ void TestSingleInstance::staleSocketDoesNotBlock()
     QVERIFY(lines(next).contains(QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("x.txt")));
 }
 
-void TestSingleInstance::overlongMessageIsRefused()
+void TestSingleInstance::badMessagesAreRefused_data()
 {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("senderReport");
+
+    QTest::newRow("frame over the limit") << "oversize" << "reply:R";
+    QTest::newRow("list count beyond the frame") << "hugecount" << "reply:R";
+    QTest::newRow("argument list over the limit") << "biglist" << "forwarded:0";
+}
+
+void TestSingleInstance::badMessagesAreRefused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, senderReport);
+
     QProcess *first = startProbe(QStringList());
     QVERIFY(waitForLine(first, QStringLiteral("window")));
 
-    QProcess *flooder = startProbe(QStringList(), QStringLiteral("oversize"));
-    QVERIFY(runToEnd(flooder));
-    QVERIFY2(lines(flooder).contains(QStringLiteral("reply:R")), qPrintable(lines(flooder).join('|')));
+    QProcess *sender = startProbe(QStringList(), mode);
+    QVERIFY(runToEnd(sender));
+    QVERIFY2(lines(sender).contains(senderReport), qPrintable(lines(sender).join('|')));
 
     // The running instance took nothing from it and still serves others.
     QProcess *later = startProbe({QStringLiteral("y.txt")});
     QVERIFY(runToEnd(later));
     QVERIFY(lines(later).contains(QStringLiteral("forwarded:1")));
     QVERIFY(waitForLine(first, QStringLiteral("front")));
+    QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(linesAfter(first, QStringLiteral("window")),
              (QStringList{QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("y.txt"),
                           QStringLiteral("front")}));
