@@ -56,7 +56,7 @@ QString HelpManager::storedValue(const char *key) const
     return value.toString().trimmed();
 }
 
-QUrl HelpManager::addressOf(const char *key, const QString &fallback) const
+QUrl HelpManager::storedAddress(const char *key) const
 {
     const QString stored = storedValue(key);
     const QUrl url = QUrl::fromUserInput(stored);
@@ -67,14 +67,22 @@ QUrl HelpManager::addressOf(const char *key, const QString &fallback) const
             || url.scheme() == QLatin1String("mailto"))) {
         return url;
     }
-    return QUrl(fallback);
+    return QUrl();
+}
+
+QUrl HelpManager::addressOf(const char *key, const QString &fallback) const
+{
+    const QUrl stored = storedAddress(key);
+    return stored.isEmpty() ? QUrl(fallback) : stored;
 }
 
 bool HelpManager::isPreset() const
 {
     if (m_preset)
         return true;
-    return !storedValue(ProductUrlKey).isEmpty();
+    // A stored address that would not be used presets nothing; the program's
+    // own page must then stay in place.
+    return !storedAddress(ProductUrlKey).isEmpty();
 }
 
 void HelpManager::setPreset(bool preset)

@@ -41,8 +41,8 @@ public:
     // The instance, null when none exists.
     static HelpManager *instance();
 
-    // True when the product page is preset: set in the settings store, or
-    // marked with setPreset(). The program then leaves it alone.
+    // True when the product page is preset: a usable address in the settings
+    // store, or marked with setPreset(). The program then leaves it alone.
     bool isPreset() const;
     void setPreset(bool preset);
 
@@ -94,6 +94,8 @@ public slots:
 
 private:
     QString storedValue(const char *key) const;
+    // The stored address when it is a web page or mail address, else empty.
+    QUrl storedAddress(const char *key) const;
     QUrl addressOf(const char *key, const QString &fallback) const;
     void open(const QUrl &url);
 

@@ -141,6 +141,14 @@ void TestHelpServices::presetAndProductPage()
     m_help->openProductWebsite();
     QCOMPARE(m_openedUrls.takeFirst(), QUrl(QStringLiteral("https://mirror.example/rilvane")));
 
+    // A stored address that is never opened presets nothing: the program's
+    // page stays the one that opens.
+    omx::Settings::instance()->setValue(QString::fromLatin1(omx::HelpManager::ProductUrlKey),
+                                        QStringLiteral("file:///etc/passwd"));
+    QVERIFY(!m_help->isPreset());
+    m_help->openProductWebsite();
+    QCOMPARE(m_openedUrls.takeFirst(), QUrl(QStringLiteral("https://www.rilvane.example/rilvane/")));
+
     omx::Settings::instance()->settings()->remove(QStringLiteral("help"));
     QVERIFY(!m_help->isPreset());
     m_help->setPreset(true);
