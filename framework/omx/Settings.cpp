@@ -43,10 +43,14 @@ void Settings::registerInstance(Settings *settings)
 QSettings *Settings::applicationStore()
 {
     if (!s_store) {
-        s_store = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(),
-                                QCoreApplication::instance());
+        // Without an organisation name QSettings files the store under
+        // "Unknown Organization" and reports an access error; the program's
+        // own name makes the folder instead, as for its data folder.
+        QString organization = QCoreApplication::organizationName();
+        if (organization.isEmpty())
+            organization = QCoreApplication::applicationName();
+        s_store = new QSettings(QSettings::NativeFormat, QSettings::UserScope, organization,
+                                QCoreApplication::applicationName(), QCoreApplication::instance());
     }
     return s_store;
 }

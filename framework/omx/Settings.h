@@ -25,8 +25,9 @@ public:
     QSettings *settings() const;
 
     // The application's one store: the platform's per-user configuration for
-    // the organisation and application names, created on first use and owned
-    // by the application object.
+    // the organisation and application names (the application name stands in
+    // for a missing organisation), created on first use and owned by the
+    // application object.
     static QSettings *applicationStore();
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;

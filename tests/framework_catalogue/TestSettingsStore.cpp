@@ -1,6 +1,7 @@
 #include "omx/Settings.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 // The framework's one store: what goes in comes back out, also from a fresh
@@ -20,6 +21,7 @@ private slots:
     void lastFileDirectory();
     void geometryAndState();
     void instanceRegistration();
+    void storeWithoutOrganisation();
 };
 
 void TestSettingsStore::initTestCase()
@@ -132,6 +134,26 @@ void TestSettingsStore::instanceRegistration()
     QCOMPARE(replacement->settings(), omx::Settings::applicationStore());
     if (replacement != plain)
         delete plain;
+}
+
+void TestSettingsStore::storeWithoutOrganisation()
+{
+    // rilvane-classic sets no organisation name; its store must still be a
+    // working file of its own.
+    delete omx::Settings::instance();
+    delete omx::Settings::applicationStore();
+    QCoreApplication::setOrganizationName(QString());
+
+    QSettings *store = omx::Settings::applicationStore();
+    QCOMPARE(store->status(), QSettings::NoError);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QCOMPARE(store->fileName(), config + QStringLiteral("/TestSettingsStore/TestSettingsStore.conf"));
+
+    omx::Settings::instance()->setRecentFiles({QStringLiteral("/classic/a.rvd")});
+    omx::Settings::instance()->sync();
+    QCOMPARE(store->status(), QSettings::NoError);
+    QSettings reopened(store->fileName(), QSettings::IniFormat);
+    QCOMPARE(omx::Settings(&reopened).recentFiles(), QStringList{QStringLiteral("/classic/a.rvd")});
 }
 
 QTEST_MAIN(TestSettingsStore)
