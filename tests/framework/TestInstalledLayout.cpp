@@ -74,7 +74,7 @@ void TestInstalledLayout::installedFolderContents_data()
 
     for (const char *name : {"Dictionaries/en.aff", "Dictionaries/en.dic", "Dictionaries/de.aff",
                              "Dictionaries/de.dic", "RilvaneHelp/en/win/intro.html", "RilvaneHelp/de/win/intro.html",
-                             "Rilvane_de.qm", "styles/style.css", "themes/FileNew.png"})
+                             "Rilvane_de.qm", "rv_de.qm", "styles/style.css", "themes/FileNew.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
