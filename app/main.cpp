@@ -18,5 +18,8 @@ static int runApplication(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // The version the About box shows; Windows builds read it from the
+    // executable's version resource.
+    QCoreApplication::setApplicationVersion(QStringLiteral(RILVANE_VERSION));
     return runGuarded(argc, argv, runApplication);
 }
