@@ -180,9 +180,6 @@ void RVApplication::openDocument()
 {
     // The document dialog and its filter come with the window controller;
     // until then there is nothing to choose.
-    const QStringList paths;
-    for (const QString &path : paths)
-        openDocument(path);
 }
 
 QString RVApplication::loadStyleSheet() const
