@@ -1,13 +1,13 @@
-#include "RVApplication.h"
+#include "app/RVApplication.h"
 
-#include "RVActionId.h"
-#include "RVI18NSupport.h"
-#include "RVIntroductionDialog.h"
-#include "RVLanguageManager.h"
-#include "RVMainWindow.h"
-#include "RVPreferencesDialog.h"
-#include "RVSettings.h"
-#include "RVSpellCheckManager.h"
+#include "app/RVMainWindow.h"
+#include "app/RVPreferencesDialog.h"
+#include "common/RVI18NSupport.h"
+#include "common/RVIntroductionDialog.h"
+#include "common/RVLanguageManager.h"
+#include "common/RVSettings.h"
+#include "editor/RVActionId.h"
+#include "spelling/RVSpellCheckManager.h"
 
 #include "omq/QtAppDelegate.h"
 

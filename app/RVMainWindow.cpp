@@ -1,7 +1,7 @@
-#include "RVMainWindow.h"
+#include "app/RVMainWindow.h"
 
-#include "RVActionId.h"
-#include "RVApplication.h"
+#include "app/RVApplication.h"
+#include "editor/RVActionId.h"
 
 #include "omx/MenuBar.h"
 #include "omx/Settings.h"

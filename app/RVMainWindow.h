@@ -1,5 +1,5 @@
-#ifndef RVMAINWINDOW_H
-#define RVMAINWINDOW_H
+#ifndef RV_APP_RVMAINWINDOW_H
+#define RV_APP_RVMAINWINDOW_H
 
 #include "omq/QtMainWindow.h"
 

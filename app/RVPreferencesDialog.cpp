@@ -1,6 +1,6 @@
-#include "RVPreferencesDialog.h"
+#include "app/RVPreferencesDialog.h"
 
-#include "RVGeneralPreferencePage.h"
+#include "common/RVGeneralPreferencePage.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"
@@ -68,8 +68,8 @@ void RVPreferencesDialog::setupUi()
 
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(close()));
     connect(okButton, SIGNAL(clicked()), this, SLOT(saveChanges()));
-    connect(pageList, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)),
-            this, SLOT(changePage(QListWidgetItem*,QListWidgetItem*)));
+    connect(pageList, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
+            SLOT(changePage(QListWidgetItem *, QListWidgetItem *)));
 
     pageList->setCurrentRow(0);
     mainLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -84,18 +84,19 @@ void RVPreferencesDialog::addPages()
         const char *toolTip;
     };
     static const Entry entries[] = {
-        { [](QWidget *parent) -> QWidget * { return new RVGeneralPreferencePage(parent); },
-          QT_TR_NOOP("General"), ":/Preferences/general.png", QT_TR_NOOP("General settings") },
-        { [](QWidget *parent) -> QWidget * { return new omx::NetworkPreferencePage(parent); },
-          QT_TR_NOOP("Network"), ":/Preferences/network.png", QT_TR_NOOP("Network Settings") },
-        { [](QWidget *parent) -> QWidget * { return new omx::UpdatePreferencePage(parent); },
-          QT_TR_NOOP("Updates"), ":/Preferences/update.png", QT_TR_NOOP("Software Update") },
+        { [](QWidget *parent) -> QWidget * { return new RVGeneralPreferencePage(parent); }, QT_TR_NOOP("General"),
+          ":/Preferences/general.png", QT_TR_NOOP("General settings") },
+        { [](QWidget *parent) -> QWidget * { return new omx::NetworkPreferencePage(parent); }, QT_TR_NOOP("Network"),
+          ":/Preferences/network.png", QT_TR_NOOP("Network Settings") },
+        { [](QWidget *parent) -> QWidget * { return new omx::UpdatePreferencePage(parent); }, QT_TR_NOOP("Updates"),
+          ":/Preferences/update.png", QT_TR_NOOP("Software Update") },
     };
     int row = 0;
     for (const Entry &entry : entries) {
         QWidget *page = entry.create(this);
         dynamic_cast<omx::PreferencesPage *>(page)->loadSettings();
-        pageList->insertItem(row++, createListItem(tr(entry.text), QIcon(QLatin1String(entry.icon)), tr(entry.toolTip)));
+        pageList->insertItem(row++,
+                             createListItem(tr(entry.text), QIcon(QLatin1String(entry.icon)), tr(entry.toolTip)));
         pages->addWidget(page);
     }
 }

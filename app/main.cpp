@@ -1,5 +1,5 @@
-#include "RVApplication.h"
-#include "RVProcessEntry.h"
+#include "app/RVApplication.h"
+#include "common/RVProcessEntry.h"
 
 // The application body: one application object; a later instance hands its
 // command line to the running one and ends with 0.

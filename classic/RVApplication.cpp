@@ -1,4 +1,4 @@
-#include "RVApplication.h"
+#include "classic/RVApplication.h"
 
 #include "omq/QtMainWindow.h"
 #include "omx/Settings.h"

@@ -1,5 +1,5 @@
-#ifndef RVAPPLICATION_H
-#define RVAPPLICATION_H
+#ifndef RV_CLASSIC_RVAPPLICATION_H
+#define RV_CLASSIC_RVAPPLICATION_H
 
 #include "omq/QtSingleApplication.h"
 

@@ -1,5 +1,5 @@
-#include "RVApplication.h"
-#include "RVProcessEntry.h"
+#include "classic/RVApplication.h"
+#include "common/RVProcessEntry.h"
 
 int main(int argc, char **argv)
 {

@@ -26,12 +26,39 @@ function(rv_add_test name)
         TIMEOUT 300)
 endfunction()
 
-# Adds every folder below the current one that has a list of its own.
-function(rv_add_subdirectories)
-    file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-    foreach(entry IN LISTS entries)
-        if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
-            add_subdirectory(${entry})
-        endif()
+# The folders in dependency order and what each may use; the layout check
+# (cmake/CheckSourceLayout.cmake) reads the same list.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLayout.cmake)
+
+# rv_write_link_layout(<file>)
+# Writes every library and program of the layout with the targets it links
+# directly, one "<target> <dep> <dep>..." line each, and stops the configuration
+# when a target links a library it may not use.
+function(rv_write_link_layout file)
+    set(lines "")
+    foreach(folder IN LISTS RV_LAYOUT_FOLDERS)
+        foreach(target rv_${folder} ${RV_LAYOUT_PROGRAM_${folder}})
+            if(TARGET ${target})
+                get_target_property(deps ${target} LINK_LIBRARIES)
+                if(NOT deps)
+                    set(deps "")
+                endif()
+                list(JOIN deps " " deps)
+                string(APPEND lines "${target} ${deps}\n")
+            endif()
+        endforeach()
     endforeach()
+    file(WRITE ${file} "${lines}")
+    rv_check_link_layout(${file} problems)
+    if(problems)
+        message(NOTICE "${problems}")
+        message(FATAL_ERROR "Source layout broken: a folder links a folder it may not use")
+    endif()
 endfunction()
+
+# The environment of the build-time picture tools: offscreen, with a runtime
+# folder of their own so that Qt has nothing to warn about.
+set(RV_TOOL_RUNTIME_DIR ${CMAKE_BINARY_DIR}/tool-runtime)
+file(MAKE_DIRECTORY ${RV_TOOL_RUNTIME_DIR})
+file(CHMOD ${RV_TOOL_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(RV_TOOL_ENV ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${RV_TOOL_RUNTIME_DIR})

@@ -13,7 +13,7 @@ add_custom_command(OUTPUT ${rv_classic_style}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/classic/styles/style.css
     COMMENT "Copying the classic style sheet")
 add_custom_command(OUTPUT ${rv_classic_themes}/FileNew.png
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:rv_paintthemes> ${rv_classic_themes}
+    COMMAND ${RV_TOOL_ENV} $<TARGET_FILE:rv_paintthemes> ${rv_classic_themes}
     DEPENDS rv_paintthemes
     COMMENT "Painting the classic tool-bar icons"
     VERBATIM)

@@ -1,7 +1,7 @@
-#include "RVSpellCheckHighlighter.h"
+#include "spelling/RVSpellCheckHighlighter.h"
 
-#include "RVSpellCheckManager.h"
-#include "RVSpellChecker.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
 
 #include <QColor>
 #include <QTextCharFormat>

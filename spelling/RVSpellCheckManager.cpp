@@ -1,6 +1,6 @@
-#include "RVSpellCheckManager.h"
+#include "spelling/RVSpellCheckManager.h"
 
-#include "RVSpellChecker.h"
+#include "spelling/RVSpellChecker.h"
 
 #include "omx/FileUtils.h"
 

@@ -1,4 +1,4 @@
-#include "RVSpellChecker.h"
+#include "spelling/RVSpellChecker.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -44,17 +44,15 @@ inline bool isBoundary(const QChar *chars, int size, int position)
 } // namespace
 
 // The misspelled tokens of one text and where each of them occurs.
-struct RVSpellChecker::Findings
-{
-    struct Entry
-    {
+struct RVSpellChecker::Findings {
+    struct Entry {
         int start = 0; // the token's first place in the text
         int length = 0;
         QVector<int> occurrences;
     };
 
     QVector<Entry> entries; // one per distinct misspelled token, in the order met
-    QVector<int> order;     // the entry of every misspelled token, repeats included
+    QVector<int> order; // the entry of every misspelled token, repeats included
 };
 
 RVSpellChecker::RVSpellChecker(QObject *parent)
@@ -78,8 +76,8 @@ bool RVSpellChecker::load(const QString &lang, const QString &dictionaryDir, con
     if (!QFile::exists(affixPath))
         return false;
 
-    std::unique_ptr<Hunspell> engine(new Hunspell(QFile::encodeName(affixPath).constData(),
-                                                  QFile::encodeName(dictionaryPath).constData(), nullptr));
+    std::unique_ptr<Hunspell> engine(
+        new Hunspell(QFile::encodeName(affixPath).constData(), QFile::encodeName(dictionaryPath).constData(), nullptr));
     // Without a codec no word could reach the engine nor a suggestion come
     // back; such a dictionary is as good as none.
     QTextCodec *codec = QTextCodec::codecForName(engine->get_dic_encoding());
@@ -215,8 +213,7 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
     // An occurrence is the token between two word boundaries. Its first run
     // of word characters is then a whole word run of the text, so one pass
     // over the word runs finds the occurrences of every token.
-    struct Probe
-    {
+    struct Probe {
         int entry;
         int offset; // of the run within the token
         bool whole; // the token is that run
@@ -236,8 +233,7 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
         int last = first;
         while (last < entry.length && isWordCharacter(token[last].unicode()))
             ++last;
-        probes[QStringView(token + first, last - first)].append(
-            Probe{e, first, first == 0 && last == entry.length});
+        probes[QStringView(token + first, last - first)].append(Probe { e, first, first == 0 && last == entry.length });
     }
 
     int runStart = -1;
@@ -274,8 +270,7 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
     for (int e : withoutWords) {
         Findings::Entry &entry = findings.entries[e];
         const QStringView token(chars + entry.start, entry.length);
-        for (qsizetype position = whole.indexOf(token); position >= 0;
-             position = whole.indexOf(token, position + 1)) {
+        for (qsizetype position = whole.indexOf(token); position >= 0; position = whole.indexOf(token, position + 1)) {
             const int at = int(position);
             if (isBoundary(chars, size, at) && isBoundary(chars, size, at + entry.length))
                 entry.occurrences.append(at);

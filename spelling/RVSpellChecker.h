@@ -1,7 +1,7 @@
-#ifndef RVSPELLCHECKER_H
-#define RVSPELLCHECKER_H
+#ifndef RV_SPELLING_RVSPELLCHECKER_H
+#define RV_SPELLING_RVSPELLCHECKER_H
 
-#include "RVTextRange.h"
+#include "spelling/RVTextRange.h"
 
 #include <QHash>
 #include <QList>

@@ -1,22 +1,19 @@
-#ifndef RVTEXTRANGE_H
-#define RVTEXTRANGE_H
+#ifndef RV_SPELLING_RVTEXTRANGE_H
+#define RV_SPELLING_RVTEXTRANGE_H
 
 #include <QMetaType>
 
 // Where one misspelled occurrence sits in the text that was checked, counted
 // in the text's 16-bit characters.
-struct RVTextRange
-{
+struct RVTextRange {
     RVTextRange() = default;
     RVTextRange(int start, int length)
-        : start(start), length(length)
+        : start(start)
+        , length(length)
     {
     }
 
-    bool operator==(const RVTextRange &other) const
-    {
-        return start == other.start && length == other.length;
-    }
+    bool operator==(const RVTextRange &other) const { return start == other.start && length == other.length; }
     bool operator!=(const RVTextRange &other) const { return !(*this == other); }
 
     int start = 0;

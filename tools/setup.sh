@@ -32,8 +32,8 @@ rv_build() {
     if [ ! -f "$RV_BUILD/CMakeCache.txt" ]; then
         cmake -S "$RV_ROOT" -B "$RV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$RV_BUILD" --parallel "$(nproc)"
+    # Build jobs: RV_JOBS, else one per core.
+    cmake --build "$RV_BUILD" --parallel "${RV_JOBS:-$(nproc)}" "$@"
 }
 
 rv_install_packages
-rv_build

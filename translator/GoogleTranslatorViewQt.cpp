@@ -1,7 +1,7 @@
-#include "GoogleTranslatorViewQt.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
-#include "RVTranslationResultHandler.h"
-#include "RVTranslatorHost.h"
+#include "translator/RVTranslationResultHandler.h"
+#include "translator/RVTranslatorHost.h"
 
 #include "omx/Settings.h"
 
@@ -72,8 +72,8 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     m_serviceScriptSource = readResourceText(ServiceScriptResource);
 
     connect(this, SIGNAL(loadFinished(bool)), this, SLOT(onLoadFinished(bool)));
-    connect(page()->mainFrame(), SIGNAL(javaScriptWindowObjectCleared()),
-            this, SLOT(onJavaScriptWindowObjectCleared()));
+    connect(page()->mainFrame(), SIGNAL(javaScriptWindowObjectCleared()), this,
+            SLOT(onJavaScriptWindowObjectCleared()));
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -396,12 +396,9 @@ QString GoogleTranslatorViewQt::decodeEntities(const QString &part)
     // panes show plain text, so they are decoded. Unknown names stay.
     static const QRegularExpression reference("&(?:#([0-9]{1,7})|#[xX]([0-9a-fA-F]{1,6})|([A-Za-z]+));");
     static const QHash<QString, QChar> named = {
-        {QStringLiteral("amp"), QLatin1Char('&')},
-        {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},
-        {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')},
-        {QStringLiteral("nbsp"), QChar(0x00a0)},
+        { QStringLiteral("amp"), QLatin1Char('&') },   { QStringLiteral("lt"), QLatin1Char('<') },
+        { QStringLiteral("gt"), QLatin1Char('>') },    { QStringLiteral("quot"), QLatin1Char('"') },
+        { QStringLiteral("apos"), QLatin1Char('\'') }, { QStringLiteral("nbsp"), QChar(0x00a0) },
     };
     if (!part.contains(QLatin1Char('&')))
         return part;

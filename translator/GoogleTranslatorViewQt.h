@@ -1,7 +1,7 @@
-#ifndef GOOGLETRANSLATORVIEWQT_H
-#define GOOGLETRANSLATORVIEWQT_H
+#ifndef RV_TRANSLATOR_GOOGLETRANSLATORVIEWQT_H
+#define RV_TRANSLATOR_GOOGLETRANSLATORVIEWQT_H
 
-#include "RVTranslator.h"
+#include "translator/RVTranslator.h"
 
 #include <QUrl>
 #include <QWebView>

@@ -1,5 +1,5 @@
-#ifndef RVTRANSLATIONRESULTHANDLER_H
-#define RVTRANSLATIONRESULTHANDLER_H
+#ifndef RV_TRANSLATOR_RVTRANSLATIONRESULTHANDLER_H
+#define RV_TRANSLATOR_RVTRANSLATIONRESULTHANDLER_H
 
 // The editor as the translation engine sees it: told when the engine can take
 // a request, how far feeding has come and when new results are there. The

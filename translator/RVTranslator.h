@@ -1,5 +1,5 @@
-#ifndef RVTRANSLATOR_H
-#define RVTRANSLATOR_H
+#ifndef RV_TRANSLATOR_RVTRANSLATOR_H
+#define RV_TRANSLATOR_RVTRANSLATOR_H
 
 #include <QString>
 #include <QtPlugin>

@@ -1,6 +1,6 @@
-#include "RVTranslatorHost.h"
+#include "translator/RVTranslatorHost.h"
 
-#include "GoogleTranslatorViewQt.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include <QEvent>
 

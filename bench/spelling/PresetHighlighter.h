@@ -1,7 +1,7 @@
-#ifndef PRESETHIGHLIGHTER_H
-#define PRESETHIGHLIGHTER_H
+#ifndef RV_BENCH_SPELLING_PRESETHIGHLIGHTER_H
+#define RV_BENCH_SPELLING_PRESETHIGHLIGHTER_H
 
-#include "RVTextRange.h"
+#include "spelling/RVTextRange.h"
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>

@@ -49,8 +49,7 @@ QString ProseGenerator::misspelled(const QString &word)
         const QChar first = result.at(at);
         result[at] = result.at(at + 1);
         result[at + 1] = first;
-    }
-        break;
+    } break;
     case 1: // a letter dropped
         result.remove(at, 1);
         break;

@@ -1,5 +1,5 @@
-#ifndef PROSEGENERATOR_H
-#define PROSEGENERATOR_H
+#ifndef RV_BENCH_SPELLING_PROSEGENERATOR_H
+#define RV_BENCH_SPELLING_PROSEGENERATOR_H
 
 #include <QRandomGenerator>
 #include <QString>

@@ -1,12 +1,12 @@
 // Times the as-you-type spell check on large texts and prints each figure as
 // a ratio to a reference measured in the same run.
 
-#include "PlainMisspellingSearch.h"
 #include "PresetHighlighter.h"
 #include "ProseGenerator.h"
-#include "RVSpellCheckHighlighter.h"
-#include "RVSpellCheckManager.h"
-#include "RVSpellChecker.h"
+#include "spelling/RVSpellCheckHighlighter.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
+#include "support/PlainMisspellingSearch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -150,8 +150,8 @@ void document(const QString &userFolder)
             marks += ranges.last().size();
         }
     }
-    std::printf("1 MB document: %d characters, %d paragraphs, about %d words, %d underlines (%.1f%%)\n",
-                text.size(), blocks.size(), words, marks, 100.0 * marks / words);
+    std::printf("1 MB document: %d characters, %d paragraphs, about %d words, %d underlines (%.1f%%)\n", text.size(),
+                blocks.size(), words, marks, 100.0 * marks / words);
 
     const double split = best([&] { return seconds([&] { splitAndSpell(engine, text); }); });
     const double check = best([&] {
@@ -184,11 +184,13 @@ void document(const QString &userFolder)
     QTextEdit checked;
     spellCheckRehighlight(text, &checked);
     auto typeInto = [&](QTextEdit &edit) {
-        return best([&] {
-            QTextCursor cursor(edit.document()->findBlockByNumber(blocks.size() / 2));
-            cursor.movePosition(QTextCursor::EndOfWord);
-            return seconds([&] { cursor.insertText(QStringLiteral("x")); });
-        }, 5);
+        return best(
+            [&] {
+                QTextCursor cursor(edit.document()->findBlockByNumber(blocks.size() / 2));
+                cursor.movePosition(QTextCursor::EndOfWord);
+                return seconds([&] { cursor.insertText(QStringLiteral("x")); });
+            },
+            5);
     };
     const double typedPlain = typeInto(plain);
     const double typedChecked = typeInto(checked);
@@ -205,10 +207,12 @@ void paragraph(const QString &userFolder)
     std::printf("One paragraph: %d against %d characters\n", large.size(), half.size());
 
     auto misspelled = [&](const QString &text) {
-        return best([&] {
-            std::unique_ptr<RVSpellChecker> checker = freshChecker(userFolder);
-            return seconds([&] { checker->misspelledWords(text); });
-        }, 5);
+        return best(
+            [&] {
+                std::unique_ptr<RVSpellChecker> checker = freshChecker(userFolder);
+                return seconds([&] { checker->misspelledWords(text); });
+            },
+            5);
     };
     auto plain = [&](const QString &text, PlainSearch form) {
         std::unique_ptr<RVSpellChecker> checker = freshChecker(userFolder);

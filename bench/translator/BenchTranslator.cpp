@@ -4,9 +4,9 @@
 // then 37 ms per line), the 47 ms before the click and at most one 301 ms
 // poll of the result box.
 
-#include "GoogleTranslatorViewQt.h"
-#include "TranslationPageServer.h"
-#include "TranslatorHarness.h"
+#include "support/TranslationPageServer.h"
+#include "support/TranslatorHarness.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include "omx/Settings.h"
 
@@ -24,7 +24,7 @@ const int Repetitions = 7;
 
 QString requestText(int lines, int repetition)
 {
-    static const char *const words[] = {"hello", "world", "good", "morning", "cat", "dog", "and", "house"};
+    static const char *const words[] = { "hello", "world", "good", "morning", "cat", "dog", "and", "house" };
     QStringList text;
     for (int i = 0; i < lines; ++i)
         text << QString("%1 %2 %3").arg(words[i % 8], words[(i + repetition) % 8]).arg(repetition * 1000 + i);
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     std::printf("%6s %10s %10s %10s %10s %12s %12s %8s %8s\n", "lines", "budget", "median", "worst", "feed",
                 "feed waits", "feed ratio", "ratio", "worst");
     int failures = 0;
-    for (int lines : {1, 10, 100}) {
+    for (int lines : { 1, 10, 100 }) {
         const double feedWaits = 184 + 37.0 * lines;
         const double budget = feedWaits + 47 + 301;
         QVector<qint64> totals;

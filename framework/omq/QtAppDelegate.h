@@ -1,5 +1,5 @@
-#ifndef OMQ_QTAPPDELEGATE_H
-#define OMQ_QTAPPDELEGATE_H
+#ifndef RV_OMQ_QTAPPDELEGATE_H
+#define RV_OMQ_QTAPPDELEGATE_H
 
 #include <QObject>
 

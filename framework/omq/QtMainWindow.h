@@ -1,5 +1,5 @@
-#ifndef OMQ_QTMAINWINDOW_H
-#define OMQ_QTMAINWINDOW_H
+#ifndef RV_OMQ_QTMAINWINDOW_H
+#define RV_OMQ_QTMAINWINDOW_H
 
 #include <QList>
 #include <QMainWindow>

@@ -123,10 +123,11 @@ QString QtSingleApplication::serverName() const
 {
     // Per user and per program; the socket lives in the user's private
     // runtime folder so nobody else can take its place.
-    const QByteArray key = (userId() + QLatin1Char('\n') + QCoreApplication::organizationName()
-                            + QLatin1Char('\n') + QCoreApplication::applicationName())
+    const QByteArray key = (userId() + QLatin1Char('\n') + QCoreApplication::organizationName() + QLatin1Char('\n')
+                            + QCoreApplication::applicationName())
                                .toUtf8();
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
@@ -223,7 +224,7 @@ void QtSingleApplication::onNewConnection()
         connect(socket, SIGNAL(disconnected()), socket, SLOT(deleteLater()));
         // A sender that never finishes its message is dropped.
         QTimer::singleShot(ReceiveTimeoutMs, socket, SLOT(deleteLater()));
-        connect(socket, SIGNAL(destroyed(QObject*)), this, SLOT(onSocketDestroyed(QObject*)));
+        connect(socket, SIGNAL(destroyed(QObject *)), this, SLOT(onSocketDestroyed(QObject *)));
         if (socket->bytesAvailable())
             QMetaObject::invokeMethod(this, "onSocketReadyRead", Qt::QueuedConnection);
     }
@@ -378,7 +379,7 @@ void QtSingleApplication::trackMainWindow(QMainWindow *window)
     // A closed main window goes away; the list never holds a dead one.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
-    connect(window, SIGNAL(destroyed(QObject*)), this, SLOT(onMainWindowDestroyed(QObject*)));
+    connect(window, SIGNAL(destroyed(QObject *)), this, SLOT(onMainWindowDestroyed(QObject *)));
 }
 
 void QtSingleApplication::onMainWindowDestroyed(QObject *window)

@@ -43,7 +43,7 @@ AboutDialog::AboutDialog(QWidget *parent, Qt::WindowFlags flags, bool stayOnTop)
     m_nameLabel->setFont(nameFont);
     m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     m_copyrightLabel->setObjectName(QStringLiteral("copyrightLabel"));
-    for (QLabel *label : {m_nameLabel, m_versionLabel, m_copyrightLabel})
+    for (QLabel *label : { m_nameLabel, m_versionLabel, m_copyrightLabel })
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_creditsBrowser->setObjectName(QStringLiteral("creditsBrowser"));
     m_creditsBrowser->setOpenExternalLinks(true);

@@ -1,5 +1,5 @@
-#ifndef OMX_ABOUTDIALOG_H
-#define OMX_ABOUTDIALOG_H
+#ifndef RV_OMX_ABOUTDIALOG_H
+#define RV_OMX_ABOUTDIALOG_H
 
 #include <QDialog>
 #include <QPixmap>

@@ -44,7 +44,7 @@ bool FileUtils::isUntitled(const QString &path)
     // The editor names a document without a path "Untitled <n>", translated
     // in its own context; accept the untranslated form as well.
     const QString untitled = QCoreApplication::translate("RVEditorView", "Untitled");
-    for (const QString &prefix : {untitled, QStringLiteral("Untitled")}) {
+    for (const QString &prefix : { untitled, QStringLiteral("Untitled") }) {
         const QRegularExpression pattern(QStringLiteral("^%1 \\d+$").arg(QRegularExpression::escape(prefix)));
         if (pattern.match(path).hasMatch())
             return true;
@@ -59,8 +59,8 @@ int FileUtils::displaySaveFileMessage(QWidget *parent, const QString &documentNa
     box.setText(QCoreApplication::translate("omx::FileUtils",
                                             "Do you want to save the changes you made in the document \"%1\"?")
                     .arg(documentName));
-    box.setInformativeText(QCoreApplication::translate("omx::FileUtils",
-                                                       "Your changes will be lost if you don't save them."));
+    box.setInformativeText(
+        QCoreApplication::translate("omx::FileUtils", "Your changes will be lost if you don't save them."));
     if (!icon.isNull())
         box.setIconPixmap(icon);
     else
@@ -74,8 +74,8 @@ QString FileUtils::getOpenFileName(QWidget *parent, const QString &caption, cons
                                    QString *selectedFilter)
 {
     Settings *settings = Settings::instance();
-    const QString path = QFileDialog::getOpenFileName(parent, caption, settings->lastFileDirectory(), filter,
-                                                      selectedFilter);
+    const QString path =
+        QFileDialog::getOpenFileName(parent, caption, settings->lastFileDirectory(), filter, selectedFilter);
     if (!path.isEmpty())
         settings->setLastFileDirectory(QFileInfo(path).absolutePath());
     return path;

@@ -1,5 +1,5 @@
-#ifndef OMX_FILEUTILS_H
-#define OMX_FILEUTILS_H
+#ifndef RV_OMX_FILEUTILS_H
+#define RV_OMX_FILEUTILS_H
 
 #include <QPixmap>
 #include <QString>

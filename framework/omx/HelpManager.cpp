@@ -51,8 +51,8 @@ void HelpManager::loadSettings(QSettings *settings)
 
 QString HelpManager::storedValue(const char *key) const
 {
-    const QVariant value = m_settings ? m_settings->value(QLatin1String(key))
-                                      : Settings::instance()->value(QLatin1String(key));
+    const QVariant value =
+        m_settings ? m_settings->value(QLatin1String(key)) : Settings::instance()->value(QLatin1String(key));
     return value.toString().trimmed();
 }
 

@@ -1,12 +1,11 @@
-#ifndef OMX_HELPMANAGER_H
-#define OMX_HELPMANAGER_H
+#ifndef RV_OMX_HELPMANAGER_H
+#define RV_OMX_HELPMANAGER_H
 
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QUrl>
-
 
 namespace omx {
 
@@ -24,15 +23,15 @@ class HelpManager : public QObject
 
 public:
     // Settings keys of the addresses.
-    static const char ProductUrlKey[];          // "/help/productUrl"
-    static const char SupportUrlKey[];          // "/help/supportUrl"
-    static const char OnlineHelpUrlKey[];       // "/help/onlineHelpUrl"
-    static const char FeedbackAddressKey[];     // "/help/feedbackAddress" (an e-mail address)
+    static const char ProductUrlKey[]; // "/help/productUrl"
+    static const char SupportUrlKey[]; // "/help/supportUrl"
+    static const char OnlineHelpUrlKey[]; // "/help/onlineHelpUrl"
+    static const char FeedbackAddressKey[]; // "/help/feedbackAddress" (an e-mail address)
     static const char AdditionalProductsUrlKey[]; // "/help/additionalProductsUrl"
-    static const char NewsletterUrlKey[];       // "/help/newsletterUrl"
-    static const char FacebookUrlKey[];         // "/help/facebookUrl"
-    static const char ReleaseNotesUrlKey[];     // "/help/releaseNotesUrl"
-    static const char ReviewUrlKey[];           // "/help/reviewUrl"
+    static const char NewsletterUrlKey[]; // "/help/newsletterUrl"
+    static const char FacebookUrlKey[]; // "/help/facebookUrl"
+    static const char ReleaseNotesUrlKey[]; // "/help/releaseNotesUrl"
+    static const char ReviewUrlKey[]; // "/help/reviewUrl"
 
     // The first HelpManager made becomes the instance.
     explicit HelpManager(QObject *parent = nullptr);
@@ -53,7 +52,7 @@ public:
     QUrl productUrl() const;
     QUrl supportUrl() const;
     QUrl onlineHelpUrl() const;
-    QUrl feedbackUrl() const;   // mailto: with a subject naming the program
+    QUrl feedbackUrl() const; // mailto: with a subject naming the program
     QUrl additionalProductsUrl() const;
     QUrl newsletterUrl() const;
     QUrl facebookUrl() const;

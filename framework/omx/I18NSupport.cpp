@@ -88,7 +88,7 @@ QString I18NSupport::localName(const QString &templatePath, const QString &fallb
     const QString language = systemLanguage();
     if (!isLanguageCode(language))
         return fallback;
-    QStringList folders{language};
+    QStringList folders { language };
     const int cut = language.indexOf(QRegularExpression(QStringLiteral("[_-]")));
     if (cut > 0)
         folders.append(language.left(cut));

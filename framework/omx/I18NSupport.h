@@ -1,5 +1,5 @@
-#ifndef OMX_I18NSUPPORT_H
-#define OMX_I18NSUPPORT_H
+#ifndef RV_OMX_I18NSUPPORT_H
+#define RV_OMX_I18NSUPPORT_H
 
 #include <QString>
 

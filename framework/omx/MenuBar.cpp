@@ -106,9 +106,9 @@ void MenuBar::registerActions()
     if (preferences.isEmpty())
         preferences = QKeySequence(Qt::CTRL + Qt::Key_Comma);
 
-    addStandardAction(QuitAction, tr("Quit"), QKeySequence(QKeySequence::Quit).isEmpty()
-                                                 ? QKeySequence(Qt::CTRL + Qt::Key_Q)
-                                                 : QKeySequence(QKeySequence::Quit));
+    addStandardAction(QuitAction, tr("Quit"),
+                      QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL + Qt::Key_Q)
+                                                                 : QKeySequence(QKeySequence::Quit));
     addStandardAction(PreferencesAction, tr("Preferences..."), preferences);
     addStandardAction(AboutAction, tr("About %1").arg(name));
     addStandardAction(HelpAction, tr("%1 Help").arg(name), QKeySequence(QKeySequence::HelpContents));
@@ -132,9 +132,7 @@ void MenuBar::registerActions()
     action(AboutAction)->setMenuRole(QAction::AboutRole);
 }
 
-void MenuBar::createMenus()
-{
-}
+void MenuBar::createMenus() { }
 
 bool MenuBar::menuIsInBar(QMenu *menu, int depth) const
 {

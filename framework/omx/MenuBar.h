@@ -1,5 +1,5 @@
-#ifndef OMX_MENUBAR_H
-#define OMX_MENUBAR_H
+#ifndef RV_OMX_MENUBAR_H
+#define RV_OMX_MENUBAR_H
 
 #include <QHash>
 #include <QMenuBar>

@@ -1,5 +1,5 @@
-#ifndef OMX_MENUBAREVENT_H
-#define OMX_MENUBAREVENT_H
+#ifndef RV_OMX_MENUBAREVENT_H
+#define RV_OMX_MENUBAREVENT_H
 
 #include <QEvent>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#ifndef OMX_PREFERENCESPAGE_H
-#define OMX_PREFERENCESPAGE_H
+#ifndef RV_OMX_PREFERENCESPAGE_H
+#define RV_OMX_PREFERENCESPAGE_H
 
 #include <QIcon>
 #include <QString>

@@ -1,5 +1,5 @@
-#ifndef OMX_SETTINGS_H
-#define OMX_SETTINGS_H
+#ifndef RV_OMX_SETTINGS_H
+#define RV_OMX_SETTINGS_H
 
 #include <QByteArray>
 #include <QStringList>

@@ -16,7 +16,8 @@ UpdatePreferencePage::UpdatePreferencePage(QWidget *parent)
     m_automaticCheckBox->setObjectName(QStringLiteral("m_automaticCheckBox"));
 
     auto *note = new QLabel(tr("No update feed is available in this build, so no update check is made. "
-                               "New versions come with your system's software updates."), this);
+                               "New versions come with your system's software updates."),
+                            this);
     note->setObjectName(QStringLiteral("m_noFeedLabel"));
     note->setWordWrap(true);
 

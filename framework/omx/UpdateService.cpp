@@ -62,8 +62,8 @@ QAction *UpdateService::checkForUpdateAction(int id, QObject *receiver, const QS
 void UpdateService::checkForUpdates()
 {
     auto *box = new QMessageBox(QMessageBox::Information, tr("Software Update"),
-                                tr("No update service is available in this build."),
-                                QMessageBox::Ok, QApplication::activeWindow());
+                                tr("No update service is available in this build."), QMessageBox::Ok,
+                                QApplication::activeWindow());
     box->setObjectName(QStringLiteral("omxUpdateServiceMessage"));
     box->setInformativeText(tr("This build cannot look for newer versions. "
                                "New versions come with your system's software updates."));

@@ -1,5 +1,5 @@
-#ifndef OMX_UPDATESERVICE_H
-#define OMX_UPDATESERVICE_H
+#ifndef RV_OMX_UPDATESERVICE_H
+#define RV_OMX_UPDATESERVICE_H
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#ifndef OMX_UTILS_H
-#define OMX_UTILS_H
+#ifndef RV_OMX_UTILS_H
+#define RV_OMX_UTILS_H
 
 #include <QString>
 

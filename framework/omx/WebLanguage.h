@@ -1,5 +1,5 @@
-#ifndef OMX_WEBLANGUAGE_H
-#define OMX_WEBLANGUAGE_H
+#ifndef RV_OMX_WEBLANGUAGE_H
+#define RV_OMX_WEBLANGUAGE_H
 
 #include <QIcon>
 #include <QMetaType>

@@ -1,5 +1,5 @@
-#ifndef OMX_WEBLANGUAGEPAIR_H
-#define OMX_WEBLANGUAGEPAIR_H
+#ifndef RV_OMX_WEBLANGUAGEPAIR_H
+#define RV_OMX_WEBLANGUAGEPAIR_H
 
 #include "omx/WebLanguage.h"
 

@@ -1,7 +1,7 @@
-#ifndef RVDOCUMENTREQUESTS_H
-#define RVDOCUMENTREQUESTS_H
+#ifndef RV_TESTS_APP_RVDOCUMENTREQUESTS_H
+#define RV_TESTS_APP_RVDOCUMENTREQUESTS_H
 
-#include "RVMainWindow.h"
+#include "app/RVMainWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,10 +47,7 @@ protected:
     }
 
 private slots:
-    void onRequested(const QString &path)
-    {
-        requests.append({ qobject_cast<RVMainWindow *>(sender()), path });
-    }
+    void onRequested(const QString &path) { requests.append({ qobject_cast<RVMainWindow *>(sender()), path }); }
 
 private:
     QSet<QObject *> m_seen;

@@ -1,10 +1,10 @@
-#include "RVApplication.h"
-#include "RVIntroductionDialog.h"
-#include "RVMainWindow.h"
-#include "RVPreferencesDialog.h"
 #include "RVDocumentRequests.h"
-#include "RVSettings.h"
 #include "RVTestEnvironment.h"
+#include "app/RVApplication.h"
+#include "app/RVMainWindow.h"
+#include "app/RVPreferencesDialog.h"
+#include "common/RVIntroductionDialog.h"
+#include "common/RVSettings.h"
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
@@ -153,13 +153,14 @@ void TestApplication::firstWindowFrame()
     // Every rule of the sheet, its white space folded into single blanks.
     const QString sheet = window->styleSheet();
     QCOMPARE(sheet, app()->loadStyleSheet());
-    QCOMPARE(sheet, QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }"
-                                   " QDockWidget::title { background-color: rgba(246, 247, 248, 255); padding: 4px; }"
-                                   " QMenuBar { background-color: #f2f2f2; }"
-                                   " QMenuBar::item { background: transparent; padding: 5px 10px; spacing: 3px; }"
-                                   " QMenuBar::item:selected { background: #90c8f6; }"
-                                   " QMenuBar::item:pressed { background: #90c8f6; }"
-                                   " QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }"));
+    QCOMPARE(sheet,
+             QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }"
+                            " QDockWidget::title { background-color: rgba(246, 247, 248, 255); padding: 4px; }"
+                            " QMenuBar { background-color: #f2f2f2; }"
+                            " QMenuBar::item { background: transparent; padding: 5px 10px; spacing: 3px; }"
+                            " QMenuBar::item:selected { background: #90c8f6; }"
+                            " QMenuBar::item:pressed { background: #90c8f6; }"
+                            " QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }"));
 }
 
 void TestApplication::gettingStartedAtStart()
@@ -200,7 +201,8 @@ void TestApplication::withTwoWindowsEveryRequestMakesNewWindow()
     QVERIFY(windows().at(0)->canBeReused() && windows().at(1)->canBeReused());
 
     RVDocumentRequests requests;
-    const QStringList paths = { QStringLiteral("/tmp/rilvane-test/one.rvd"), QStringLiteral("/tmp/rilvane-test/two.txt") };
+    const QStringList paths = { QStringLiteral("/tmp/rilvane-test/one.rvd"),
+                                QStringLiteral("/tmp/rilvane-test/two.txt") };
     for (const QString &path : paths) {
         const QList<RVMainWindow *> before = windows();
         emit app()->fileOpenRequest(path);
@@ -319,10 +321,18 @@ void TestApplication::windowTitle_data()
     QTest::addColumn<QString>("sessionName");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("bare") << "" << "" << "ombrel Rilvane 2016";
-    QTest::newRow("file") << "Letter.rvd" << "" << "ombrel Rilvane 2016 - Letter.rvd";
-    QTest::newRow("session and file") << "Letter.rvd" << "Work" << "ombrel Rilvane 2016 (Work) - Letter.rvd";
-    QTest::newRow("session alone") << "" << "Work" << "ombrel Rilvane 2016 (Work)";
+    QTest::newRow("bare") << ""
+                          << ""
+                          << "ombrel Rilvane 2016";
+    QTest::newRow("file") << "Letter.rvd"
+                          << ""
+                          << "ombrel Rilvane 2016 - Letter.rvd";
+    QTest::newRow("session and file") << "Letter.rvd"
+                                      << "Work"
+                                      << "ombrel Rilvane 2016 (Work) - Letter.rvd";
+    QTest::newRow("session alone") << ""
+                                   << "Work"
+                                   << "ombrel Rilvane 2016 (Work)";
 }
 
 void TestApplication::windowTitle()
@@ -332,7 +342,8 @@ void TestApplication::windowTitle()
     QFETCH(QString, title);
 
     RVMainWindow *window = windows().first();
-    QVERIFY(QMetaObject::invokeMethod(window, "onUpdateWindowTitle", Q_ARG(QString, fileTitle), Q_ARG(QString, sessionName)));
+    QVERIFY(QMetaObject::invokeMethod(window, "onUpdateWindowTitle", Q_ARG(QString, fileTitle),
+                                      Q_ARG(QString, sessionName)));
     QCOMPARE(window->windowTitle(), title);
     QMetaObject::invokeMethod(window, "onUpdateWindowTitle", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
 }
@@ -502,10 +513,14 @@ void TestApplication::introductionPage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
 
-    QTest::newRow("english") << "en" << "/RilvaneHelp/en/win/intro.html";
-    QTest::newRow("german") << "de" << "/RilvaneHelp/de/win/intro.html";
-    QTest::newRow("german with region") << "de_CH" << "/RilvaneHelp/de/win/intro.html";
-    QTest::newRow("no page falls back to english") << "fr" << "/RilvaneHelp/en/win/intro.html";
+    QTest::newRow("english") << "en"
+                             << "/RilvaneHelp/en/win/intro.html";
+    QTest::newRow("german") << "de"
+                            << "/RilvaneHelp/de/win/intro.html";
+    QTest::newRow("german with region") << "de_CH"
+                                        << "/RilvaneHelp/de/win/intro.html";
+    QTest::newRow("no page falls back to english") << "fr"
+                                                   << "/RilvaneHelp/en/win/intro.html";
 }
 
 void TestApplication::introductionPage()
@@ -519,7 +534,8 @@ void TestApplication::introductionPage()
     RVIntroductionDialog dialog;
     support->setSystemLanguage(before);
 
-    QCOMPARE(RVIntroductionDialog::pagePath(), omx::FileUtils::applicationResourceFolder() + QStringLiteral("/RilvaneHelp/en/win/intro.html"));
+    QCOMPARE(RVIntroductionDialog::pagePath(),
+             omx::FileUtils::applicationResourceFolder() + QStringLiteral("/RilvaneHelp/en/win/intro.html"));
     const QUrl source = dialog.findChild<QTextBrowser *>("m_textBrowser")->source();
     QCOMPARE(source, QUrl::fromLocalFile(omx::FileUtils::applicationResourceFolder() + page));
     QVERIFY(QFile::exists(source.toLocalFile()));

@@ -1,4 +1,4 @@
-#include "RVI18NSupport.h"
+#include "common/RVI18NSupport.h"
 
 #include "omx/TranslationServiceProvider.h"
 

@@ -1,4 +1,4 @@
-#include "RVLanguageManager.h"
+#include "common/RVLanguageManager.h"
 
 #include "omx/TranslationServiceProvider.h"
 
@@ -54,7 +54,10 @@ void TestLanguageManager::initTestCase()
     QCOMPARE(RVLanguageManager::instance(), m_manager);
     for (const omx::WebLanguage &language : m_manager->google()->supportedLanguages())
         m_names << language.name();
-    QCOMPARE(m_names, QStringList() << "Esperanto" << "Hindi" << "Korean");
+    QCOMPARE(m_names,
+             QStringList() << "Esperanto"
+                           << "Hindi"
+                           << "Korean");
 }
 
 void TestLanguageManager::cleanupTestCase()
@@ -136,7 +139,7 @@ void TestLanguageManager::choosingPairEmitsOnce()
 {
     QObject parent;
     QScopedPointer<QMenu> menu(buildMenu(m_manager, &parent));
-    QSignalSpy spy(m_manager, SIGNAL(notifyChangeLanguages(omx::WebLanguage,omx::WebLanguage)));
+    QSignalSpy spy(m_manager, SIGNAL(notifyChangeLanguages(omx::WebLanguage, omx::WebLanguage)));
 
     // Languages > Esperanto > Korean, with the keyboard.
     menu->popup(QPoint(10, 10));
@@ -160,8 +163,8 @@ void TestLanguageManager::otherEntriesEmitNothing()
 {
     QObject parent;
     QScopedPointer<QMenu> menu(buildMenu(m_manager, &parent));
-    QSignalSpy spy(m_manager, SIGNAL(notifyChangeLanguages(omx::WebLanguage,omx::WebLanguage)));
-    QSignalSpy triggered(menu.data(), SIGNAL(triggered(QAction*)));
+    QSignalSpy spy(m_manager, SIGNAL(notifyChangeLanguages(omx::WebLanguage, omx::WebLanguage)));
+    QSignalSpy triggered(menu.data(), SIGNAL(triggered(QAction *)));
 
     menu->actions().at(0)->trigger();
     menu->actions().at(1)->trigger();
@@ -209,7 +212,7 @@ void TestLanguageManager::classicMenuLeavesEntriesToItsOwner()
 {
     RVLanguageManager classic(RVEdition::Classic);
     ClassicWindow window;
-    QSignalSpy spy(&classic, SIGNAL(notifyChangeLanguages(omx::WebLanguage,omx::WebLanguage)));
+    QSignalSpy spy(&classic, SIGNAL(notifyChangeLanguages(omx::WebLanguage, omx::WebLanguage)));
     QScopedPointer<QMenu> menu(buildMenu(&classic, &window));
 
     menu->actions().at(3)->hover();

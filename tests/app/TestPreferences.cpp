@@ -1,8 +1,8 @@
-#include "RVApplication.h"
-#include "RVGeneralPreferencePage.h"
-#include "RVPreferencesDialog.h"
-#include "RVSettings.h"
 #include "RVTestEnvironment.h"
+#include "app/RVApplication.h"
+#include "app/RVPreferencesDialog.h"
+#include "common/RVGeneralPreferencePage.h"
+#include "common/RVSettings.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"
@@ -139,7 +139,8 @@ void TestPreferences::generalPageLoadsStoredValues()
 {
     {
         RVPreferencesDialog dialog;
-        QCOMPARE(dialog.findChild<QComboBox *>("m_fromLanguageComboBox")->currentText(), QStringLiteral("Detect language"));
+        QCOMPARE(dialog.findChild<QComboBox *>("m_fromLanguageComboBox")->currentText(),
+                 QStringLiteral("Detect language"));
         QCOMPARE(dialog.findChild<QComboBox *>("m_toLanguageComboBox")->currentText(), QStringLiteral("German"));
         // Without Calibri installed the box shows what the font resolves to.
         QCOMPARE(dialog.findChild<QFontComboBox *>("m_fontFamilyComboBox")->currentFont().family(),
@@ -255,8 +256,13 @@ void TestPreferences::applyWritesAllFiveEveryTime()
     QVERIFY(page.applySettings());
     QStringList keys = store()->allKeys();
     keys.sort();
-    QCOMPARE(keys, QStringList() << "pref/confirmOnQuit" << "pref/editorFontFamily" << "pref/editorFontSize"
-                                 << "pref/sourceLanguageIsoCode" << "pref/spellCheck" << "pref/targetLanguageIsoCode");
+    QCOMPARE(keys,
+             QStringList() << "pref/confirmOnQuit"
+                           << "pref/editorFontFamily"
+                           << "pref/editorFontSize"
+                           << "pref/sourceLanguageIsoCode"
+                           << "pref/spellCheck"
+                           << "pref/targetLanguageIsoCode");
     QCOMPARE(RVSettings::instance()->sourceLanguageIsoCode(), QStringLiteral("--"));
     QCOMPARE(RVSettings::instance()->targetLanguageIsoCode(), QStringLiteral("de"));
 
@@ -365,7 +371,8 @@ void TestPreferences::classicForm()
     RVGeneralPreferencePage page(nullptr, RVEdition::Classic);
     QCOMPARE(page.description(), QStringLiteral("General application settings."));
     QCOMPARE(page.findChild<QLabel *>("m_defaultLanguageLabel")->text(), QStringLiteral("Default Languages"));
-    QCOMPARE(page.findChild<QCheckBox *>("m_confirmQuitCheckBox")->text(), QStringLiteral("Confirm unsaved changes when closing"));
+    QCOMPARE(page.findChild<QCheckBox *>("m_confirmQuitCheckBox")->text(),
+             QStringLiteral("Confirm unsaved changes when closing"));
     QVERIFY(current.findChild<QLabel *>("label_7")->alignment() & Qt::AlignRight);
     QCOMPARE(page.findChild<QLabel *>("label_7")->alignment(), QLabel().alignment());
 

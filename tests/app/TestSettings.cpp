@@ -1,4 +1,4 @@
-#include "RVSettings.h"
+#include "common/RVSettings.h"
 
 #include <QFont>
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "RVApplication.h"
 #include "RVDocumentRequests.h"
-#include "RVIntroductionDialog.h"
-#include "RVProcessEntry.h"
-#include "RVSettings.h"
 #include "RVTestEnvironment.h"
+#include "app/RVApplication.h"
+#include "common/RVIntroductionDialog.h"
+#include "common/RVProcessEntry.h"
+#include "common/RVSettings.h"
 
 #include "omq/QtAppDelegate.h"
 
@@ -173,7 +173,8 @@ QStringList TestStartup::runProbe(const QString &home, const QStringList &argume
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     probe.setProcessEnvironment(environment);
     probe.start(QCoreApplication::applicationFilePath(), arguments);
     if (!probe.waitForFinished(30000)) {
@@ -191,18 +192,20 @@ void TestStartup::gettingStartedAtStart_data()
 
     // One line per start in the same home: whether Getting Started opened,
     // then the two flags after the start.
-    QTest::newRow("first run, then every start while it stays on")
-        << QStringList()
-        << (QStringList() << "1 0 1" << "1 0 1" << "1 0 1");
-    QTest::newRow("off after the first run")
-        << (QStringList() << "--first-run=0" << "--show-intro=0")
-        << (QStringList() << "0 0 0");
-    QTest::newRow("first run opens it even when switched off")
-        << (QStringList() << "--first-run=1" << "--show-intro=0")
-        << (QStringList() << "1 0 0" << "0 0 0");
-    QTest::newRow("switched on after the first run")
-        << (QStringList() << "--first-run=0" << "--show-intro=1")
-        << (QStringList() << "1 0 1");
+    QTest::newRow("first run, then every start while it stays on") << QStringList()
+                                                                   << (QStringList() << "1 0 1"
+                                                                                     << "1 0 1"
+                                                                                     << "1 0 1");
+    QTest::newRow("off after the first run") << (QStringList() << "--first-run=0"
+                                                               << "--show-intro=0")
+                                             << (QStringList() << "0 0 0");
+    QTest::newRow("first run opens it even when switched off") << (QStringList() << "--first-run=1"
+                                                                                 << "--show-intro=0")
+                                                               << (QStringList() << "1 0 0"
+                                                                                 << "0 0 0");
+    QTest::newRow("switched on after the first run") << (QStringList() << "--first-run=0"
+                                                                       << "--show-intro=1")
+                                                     << (QStringList() << "1 0 1");
 }
 
 void TestStartup::gettingStartedAtStart()
@@ -251,7 +254,8 @@ void TestStartup::endDeletesSpellCheckManager()
     int exitCode = 0;
     runProbe(home.path(), QStringList() << QLatin1String(StartupProbe), &exitCode);
     QCOMPARE(exitCode, 0);
-    QDirIterator folders(home.path() + QStringLiteral("/data"), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator folders(home.path() + QStringLiteral("/data"), QDir::Dirs | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
     bool found = false;
     while (folders.hasNext())
         found |= QFileInfo(folders.next()).fileName() == QLatin1String("Dictionaries");
@@ -264,9 +268,10 @@ void TestStartup::secondInstanceForwards_data()
     QTest::addColumn<QStringList>("forwarded");
 
     QTest::newRow("no arguments") << QStringList() << QStringList();
-    QTest::newRow("files in order")
-        << (QStringList() << "/tmp/rilvane-test/b.rvd" << "notes.txt")
-        << (QStringList() << "/tmp/rilvane-test/b.rvd" << QDir::current().absoluteFilePath("notes.txt"));
+    QTest::newRow("files in order") << (QStringList() << "/tmp/rilvane-test/b.rvd"
+                                                      << "notes.txt")
+                                    << (QStringList()
+                                        << "/tmp/rilvane-test/b.rvd" << QDir::current().absoluteFilePath("notes.txt"));
 }
 
 void TestStartup::secondInstanceForwards()
@@ -307,8 +312,12 @@ void TestStartup::onlyFirstInstanceStartsServices()
     second.start(QCoreApplication::applicationFilePath(), QStringList() << QLatin1String(SecondInstanceProbe));
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitCode(), 0);
-    const QStringList lines = QString::fromLocal8Bit(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines, QStringList() << "running 1" << "services 0" << "delegate 0");
+    const QStringList lines =
+        QString::fromLocal8Bit(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines,
+             QStringList() << "running 1"
+                           << "services 0"
+                           << "delegate 0");
 }
 
 void TestStartup::catchAllBox_data()
@@ -324,10 +333,12 @@ void TestStartup::catchAllBox()
     QTemporaryDir home;
     int exitCode = 0;
     const QStringList lines = runProbe(home.path(), QStringList() << probe, &exitCode);
-    QCOMPARE(lines, QStringList() << "title An error has occurred."
-                                  << "text An unexpected and unrecoverable problem has occurred. You may need to re-install the application"
-                                  << "icon 1"
-                                  << QStringLiteral("buttons %1").arg(int(QMessageBox::Ok)));
+    QCOMPARE(
+        lines,
+        QStringList()
+            << "title An error has occurred."
+            << "text An unexpected and unrecoverable problem has occurred. You may need to re-install the application"
+            << "icon 1" << QStringLiteral("buttons %1").arg(int(QMessageBox::Ok)));
     // -1 as the shell sees it.
     QCOMPARE(exitCode, 255);
 }

@@ -100,14 +100,14 @@ void TestApplicationWindows::windowsInCreationOrder()
     QMainWindow *third = app()->newMainWindow();
     QVERIFY(first && second && third);
     QVERIFY(first->isVisible());
-    QCOMPARE(app()->mainWindows(), (QList<QMainWindow *>{first, second, third}));
+    QCOMPARE(app()->mainWindows(), (QList<QMainWindow *> { first, second, third }));
 
     delete second;
-    QCOMPARE(app()->mainWindows(), (QList<QMainWindow *>{first, third}));
+    QCOMPARE(app()->mainWindows(), (QList<QMainWindow *> { first, third }));
 
     // A closed window goes away with its entry.
     QVERIFY(third->close());
-    QTRY_COMPARE(app()->mainWindows(), QList<QMainWindow *>{first});
+    QTRY_COMPARE(app()->mainWindows(), QList<QMainWindow *> { first });
 }
 
 void TestApplicationWindows::alreadyOpenMeansSameCanonicalPath()
@@ -123,8 +123,8 @@ void TestApplicationWindows::alreadyOpenMeansSameCanonicalPath()
     const int calls = app()->factoryCalls;
 
     bool alreadyOpen = false;
-    for (const QString &spelling : {path, dir.filePath(QStringLiteral("sub/../doc.rvd")),
-                                    dir.filePath(QStringLiteral("link.rvd"))}) {
+    for (const QString &spelling :
+         { path, dir.filePath(QStringLiteral("sub/../doc.rvd")), dir.filePath(QStringLiteral("link.rvd")) }) {
         alreadyOpen = false;
         QCOMPARE(app()->newMainWindowWithFilePath(spelling, false, &alreadyOpen), shown);
         QVERIFY2(alreadyOpen, qPrintable(spelling));
@@ -132,7 +132,8 @@ void TestApplicationWindows::alreadyOpenMeansSameCanonicalPath()
     QCOMPARE(app()->factoryCalls, calls);
     QVERIFY(static_cast<CountingWindow *>(shown)->broughtToFront > 0);
 
-    QMainWindow *other = app()->newMainWindowWithFilePath(dir.filePath(QStringLiteral("other.rvd")), false, &alreadyOpen);
+    QMainWindow *other =
+        app()->newMainWindowWithFilePath(dir.filePath(QStringLiteral("other.rvd")), false, &alreadyOpen);
     QVERIFY(!alreadyOpen);
     QVERIFY(other && other != shown);
     QMainWindow *forced = app()->newMainWindowWithFilePath(path, true, &alreadyOpen);
@@ -165,7 +166,7 @@ void TestApplicationWindows::showActiveWindowUsesActionIndex()
 void TestApplicationWindows::windowMenuListsWindows()
 {
     QList<QMainWindow *> windows;
-    for (const char *title : {"Alpha", "Beta & Co", "Gamma"}) {
+    for (const char *title : { "Alpha", "Beta & Co", "Gamma" }) {
         windows << app()->newMainWindow();
         windows.last()->setWindowTitle(QString::fromLatin1(title));
     }
@@ -182,7 +183,7 @@ void TestApplicationWindows::windowMenuListsWindows()
     QVERIFY(entries.at(2)->isSeparator());
     QCOMPARE(entries.at(3), shared->action(omx::MenuBar::BringAllToFrontAction));
     QVERIFY(entries.at(4)->isSeparator());
-    const QStringList texts{QStringLiteral("Alpha"), QStringLiteral("Beta && Co"), QStringLiteral("Gamma")};
+    const QStringList texts { QStringLiteral("Alpha"), QStringLiteral("Beta && Co"), QStringLiteral("Gamma") };
     for (int i = 0; i < 3; ++i) {
         QAction *entry = entries.at(5 + i);
         QCOMPARE(entry->text(), texts.at(i));
@@ -207,17 +208,17 @@ void TestApplicationWindows::recentFiles_data()
     for (int i = 12; i >= 3; --i)
         lastTenNewestFirst << QStringLiteral("/docs/file%1.rvd").arg(i);
 
-    QTest::newRow("newest first") << QStringList{"/a.rvd", "/b.rvd", "/c.rvd"}
-                                  << QStringList{"/c.rvd", "/b.rvd", "/a.rvd"};
-    QTest::newRow("duplicate moves to the head") << QStringList{"/a.rvd", "/b.rvd", "/a.rvd"}
-                                                 << QStringList{"/a.rvd", "/b.rvd"};
-    QTest::newRow("same file spelt differently") << QStringList{"/x/a.rvd", "/x/sub/../a.rvd"}
-                                                 << QStringList{"/x/a.rvd"};
+    QTest::newRow("newest first") << QStringList { "/a.rvd", "/b.rvd", "/c.rvd" }
+                                  << QStringList { "/c.rvd", "/b.rvd", "/a.rvd" };
+    QTest::newRow("duplicate moves to the head")
+        << QStringList { "/a.rvd", "/b.rvd", "/a.rvd" } << QStringList { "/a.rvd", "/b.rvd" };
+    QTest::newRow("same file spelt differently")
+        << QStringList { "/x/a.rvd", "/x/sub/../a.rvd" } << QStringList { "/x/a.rvd" };
     QTest::newRow("capped at ten") << twelve << lastTenNewestFirst;
-    QTest::newRow("empty and untitled names are not recorded") << QStringList{"/a.rvd", "", "Untitled 3"}
-                                                               << QStringList{"/a.rvd"};
+    QTest::newRow("empty and untitled names are not recorded")
+        << QStringList { "/a.rvd", "", "Untitled 3" } << QStringList { "/a.rvd" };
     QTest::newRow("relative paths become absolute")
-        << QStringList{"notes.txt"} << QStringList{QDir::current().absoluteFilePath("notes.txt")};
+        << QStringList { "notes.txt" } << QStringList { QDir::current().absoluteFilePath("notes.txt") };
 }
 
 void TestApplicationWindows::recentFiles()
@@ -240,7 +241,7 @@ void TestApplicationWindows::recentFilesPersist()
     QSettings reader(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
                      QCoreApplication::applicationName());
     QCOMPARE(omx::Settings(&reader).recentFiles(),
-             (QStringList{QStringLiteral("/kept/two.txt"), QStringLiteral("/kept/one.rvd")}));
+             (QStringList { QStringLiteral("/kept/two.txt"), QStringLiteral("/kept/one.rvd") }));
 }
 
 void TestApplicationWindows::recentFilesMenuOpensAndClears()
@@ -275,13 +276,13 @@ void TestApplicationWindows::commandLineFilePaths_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("program path only") << QStringList{"/usr/bin/rilvane"} << QStringList();
-    QTest::newRow("files in order") << QStringList{"/usr/bin/rilvane", "b.txt", "/a.rvd"}
-                                    << QStringList{"b.txt", "/a.rvd"};
-    QTest::newRow("options skipped") << QStringList{"/usr/bin/rilvane", "-bringToFront", "c.rvd", "-psn_0_1"}
-                                     << QStringList{"c.rvd"};
-    QTest::newRow("file named like an option needs a folder") << QStringList{"prog", "./-dash.txt"}
-                                                              << QStringList{"./-dash.txt"};
+    QTest::newRow("program path only") << QStringList { "/usr/bin/rilvane" } << QStringList();
+    QTest::newRow("files in order") << QStringList { "/usr/bin/rilvane", "b.txt", "/a.rvd" }
+                                    << QStringList { "b.txt", "/a.rvd" };
+    QTest::newRow("options skipped") << QStringList { "/usr/bin/rilvane", "-bringToFront", "c.rvd", "-psn_0_1" }
+                                     << QStringList { "c.rvd" };
+    QTest::newRow("file named like an option needs a folder")
+        << QStringList { "prog", "./-dash.txt" } << QStringList { "./-dash.txt" };
 }
 
 void TestApplicationWindows::commandLineFilePaths()

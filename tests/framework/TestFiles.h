@@ -1,5 +1,5 @@
-#ifndef TESTFILES_H
-#define TESTFILES_H
+#ifndef RV_TESTS_FRAMEWORK_TESTFILES_H
+#define RV_TESTS_FRAMEWORK_TESTFILES_H
 
 #include <QDir>
 #include <QFile>

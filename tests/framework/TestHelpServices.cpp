@@ -88,9 +88,10 @@ QList<QWidget *> TestHelpServices::subscriptionDialogs() const
 
 void TestHelpServices::defaultsAreOurOwnPages()
 {
-    const QList<QUrl> pages{m_help->productUrl(),       m_help->supportUrl(),   m_help->onlineHelpUrl(),
-                            m_help->additionalProductsUrl(), m_help->newsletterUrl(), m_help->releaseNotesUrl(),
-                            m_help->reviewUrl()};
+    const QList<QUrl> pages { m_help->productUrl(),    m_help->supportUrl(),
+                              m_help->onlineHelpUrl(), m_help->additionalProductsUrl(),
+                              m_help->newsletterUrl(), m_help->releaseNotesUrl(),
+                              m_help->reviewUrl() };
     for (const QUrl &page : pages) {
         QCOMPARE(page.scheme(), QStringLiteral("https"));
         QCOMPARE(page.host(), QStringLiteral("www.rilvane.example"));
@@ -199,7 +200,7 @@ void TestHelpServices::newsletterDialogNeverSignsUp()
     QPushButton *open = dialog->findChild<QPushButton *>(QStringLiteral("openPageButton"));
     QVERIFY(open);
     QTest::mouseClick(open, Qt::LeftButton);
-    QCOMPARE(m_openedUrls, QList<QUrl>{m_help->newsletterUrl()});
+    QCOMPARE(m_openedUrls, QList<QUrl> { m_help->newsletterUrl() });
     // The dialog closes and, being modeless, deletes itself.
     QTRY_VERIFY(subscriptionDialogs().isEmpty());
 }

@@ -32,7 +32,7 @@ private:
 void TestI18NSupport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *folder : {"help/en", "help/de", "help/pt_BR", "de"})
+    for (const char *folder : { "help/en", "help/de", "help/pt_BR", "de" })
         QVERIFY(writeTestFile(m_dir.filePath(QString::fromLatin1(folder) + QStringLiteral("/win/intro.html"))));
 }
 
@@ -41,15 +41,22 @@ void TestI18NSupport::localName_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expectedFolder");
 
-    QTest::newRow("language with a folder") << "de" << "de";
-    QTest::newRow("region falls back to its language") << "de_AT" << "de";
-    QTest::newRow("region with a folder of its own") << "pt_BR" << "pt_BR";
-    QTest::newRow("language without a folder") << "fr" << "en";
-    QTest::newRow("no language") << "" << "en";
+    QTest::newRow("language with a folder") << "de"
+                                            << "de";
+    QTest::newRow("region falls back to its language") << "de_AT"
+                                                       << "de";
+    QTest::newRow("region with a folder of its own") << "pt_BR"
+                                                     << "pt_BR";
+    QTest::newRow("language without a folder") << "fr"
+                                               << "en";
+    QTest::newRow("no language") << ""
+                                 << "en";
     // The language comes from the settings store; it must not lead out of
     // the help folder even where such a file exists.
-    QTest::newRow("path in the language") << "../de" << "en";
-    QTest::newRow("separator in the language") << "de/../de" << "en";
+    QTest::newRow("path in the language") << "../de"
+                                          << "en";
+    QTest::newRow("separator in the language") << "de/../de"
+                                               << "en";
 }
 
 void TestI18NSupport::localName()
@@ -60,8 +67,8 @@ void TestI18NSupport::localName()
     omx::I18NSupport support;
     support.setSystemLanguage(language);
     const QString folder = m_dir.filePath(QStringLiteral("help"));
-    const QString result = support.localName(folder + QStringLiteral("/%1/win/intro.html"),
-                                             folder + QStringLiteral("/en/win/intro.html"));
+    const QString result =
+        support.localName(folder + QStringLiteral("/%1/win/intro.html"), folder + QStringLiteral("/en/win/intro.html"));
     QCOMPARE(result, folder + QLatin1Char('/') + expectedFolder + QStringLiteral("/win/intro.html"));
 }
 

@@ -43,12 +43,11 @@ void TestInstalledLayout::initTestCase()
     QVERIFY(m_prefix.isValid());
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(RV_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(RV_BUILD_DIR), QStringLiteral("--prefix"),
-                   m_prefix.path()});
+    install.start(
+        QStringLiteral(RV_CMAKE_COMMAND),
+        { QStringLiteral("--install"), QStringLiteral(RV_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path() });
     QVERIFY(install.waitForFinished(120000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
 
     // The probe stands in for an installed program: it uses the same lookup.
     const QString probe = m_prefix.filePath(QStringLiteral("bin/ResourceFolderProbe"));
@@ -72,9 +71,9 @@ void TestInstalledLayout::installedFolderContents_data()
 {
     QTest::addColumn<QString>("name");
 
-    for (const char *name : {"Dictionaries/en.aff", "Dictionaries/en.dic", "Dictionaries/de.aff",
-                             "Dictionaries/de.dic", "RilvaneHelp/en/win/intro.html", "RilvaneHelp/de/win/intro.html",
-                             "Rilvane_de.qm", "rv_de.qm", "styles/style.css", "themes/FileNew.png"})
+    for (const char *name : { "Dictionaries/en.aff", "Dictionaries/en.dic", "Dictionaries/de.aff",
+                              "Dictionaries/de.dic", "RilvaneHelp/en/win/intro.html", "RilvaneHelp/de/win/intro.html",
+                              "Rilvane_de.qm", "rv_de.qm", "styles/style.css", "themes/FileNew.png" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -32,17 +32,19 @@ void TestMainWindow::fullScreenHook_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<bool>>("expected");
 
-    QTest::newRow("toggle on") << QStringList{"toggle"} << QList<bool>{true};
-    QTest::newRow("toggle on and off") << QStringList{"toggle", "toggle"} << QList<bool>{true, false};
-    QTest::newRow("three toggles") << QStringList{"toggle", "toggle", "toggle"} << QList<bool>{true, false, true};
-    QTest::newRow("state set from outside") << QStringList{"showFullScreen", "showNormal"} << QList<bool>{true, false};
-    QTest::newRow("same state twice is one change") << QStringList{"setFullScreenState", "setFullScreenState"}
-                                                    << QList<bool>{true};
-    QTest::newRow("maximising is no full-screen change") << QStringList{"showMaximized", "showNormal"}
-                                                          << QList<bool>();
+    QTest::newRow("toggle on") << QStringList { "toggle" } << QList<bool> { true };
+    QTest::newRow("toggle on and off") << QStringList { "toggle", "toggle" } << QList<bool> { true, false };
+    QTest::newRow("three toggles") << QStringList { "toggle", "toggle", "toggle" } << QList<bool> { true, false, true };
+    QTest::newRow("state set from outside")
+        << QStringList { "showFullScreen", "showNormal" } << QList<bool> { true, false };
+    QTest::newRow("same state twice is one change")
+        << QStringList { "setFullScreenState", "setFullScreenState" } << QList<bool> { true };
+    QTest::newRow("maximising is no full-screen change")
+        << QStringList { "showMaximized", "showNormal" } << QList<bool>();
     QTest::newRow("leaving full screen back to maximised")
-        << QStringList{"showMaximized", "toggle", "toggle"} << QList<bool>{true, false};
-    QTest::newRow("slot with the same state") << QStringList{"on", "on", "off", "off"} << QList<bool>{true, false};
+        << QStringList { "showMaximized", "toggle", "toggle" } << QList<bool> { true, false };
+    QTest::newRow("slot with the same state")
+        << QStringList { "on", "on", "off", "off" } << QList<bool> { true, false };
 }
 
 void TestMainWindow::fullScreenHook()
@@ -85,9 +87,9 @@ void TestMainWindow::fullScreenShortcutAction()
     QVERIFY(action->shortcuts().contains(QKeySequence(Qt::CTRL + Qt::META + Qt::Key_F)));
     window.show();
     action->trigger();
-    QCOMPARE(window.reports, QList<bool>{true});
+    QCOMPARE(window.reports, QList<bool> { true });
     action->trigger();
-    QCOMPARE(window.reports, (QList<bool>{true, false}));
+    QCOMPARE(window.reports, (QList<bool> { true, false }));
 }
 
 void TestMainWindow::childWindowsHideAndReturn()

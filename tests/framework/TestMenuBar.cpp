@@ -128,8 +128,8 @@ void TestMenuBar::menusAppendedWithIds()
         ids << menuAction->data().toInt();
         titles << menuAction->text();
     }
-    QCOMPARE(ids, (QList<int>{1, 2, omx::MenuBar::WindowMenuId, 7}));
-    QCOMPARE(titles, (QStringList{"File", "Edit", "Window", "Help"}));
+    QCOMPARE(ids, (QList<int> { 1, 2, omx::MenuBar::WindowMenuId, 7 }));
+    QCOMPARE(titles, (QStringList { "File", "Edit", "Window", "Help" }));
 
     const QList<QAction *> entries = window->actions();
     QCOMPARE(entries.size(), 4);
@@ -212,14 +212,14 @@ void TestMenuBar::standardRequestsReachHelpManager_data()
     QTest::addColumn<QByteArrayList>("signalNames");
 
     QTest::newRow("preferences") << int(omx::MenuBar::PreferencesAction)
-                                 << QByteArrayList{SIGNAL(requestPreferencesDialog())};
-    QTest::newRow("about") << int(omx::MenuBar::AboutAction) << QByteArrayList{SIGNAL(requestAboutDialog())};
-    QTest::newRow("help") << int(omx::MenuBar::HelpAction) << QByteArrayList{SIGNAL(requestHelpDialog())};
+                                 << QByteArrayList { SIGNAL(requestPreferencesDialog()) };
+    QTest::newRow("about") << int(omx::MenuBar::AboutAction) << QByteArrayList { SIGNAL(requestAboutDialog()) };
+    QTest::newRow("help") << int(omx::MenuBar::HelpAction) << QByteArrayList { SIGNAL(requestHelpDialog()) };
     QTest::newRow("updates") << int(omx::MenuBar::CheckForUpdatesAction)
-                             << QByteArrayList{SIGNAL(requestCheckForUpdates())};
+                             << QByteArrayList { SIGNAL(requestCheckForUpdates()) };
     QTest::newRow("newsletter, both spellings")
         << int(omx::MenuBar::NewsletterAction)
-        << QByteArrayList{SIGNAL(requestSubscribeNewsletter()), SIGNAL(requestSubscribeNesletter())};
+        << QByteArrayList { SIGNAL(requestSubscribeNewsletter()), SIGNAL(requestSubscribeNesletter()) };
 }
 
 void TestMenuBar::standardRequestsReachHelpManager()
@@ -229,9 +229,9 @@ void TestMenuBar::standardRequestsReachHelpManager()
 
     omx::HelpManager *help = omx::HelpManager::instance();
     QVERIFY(help);
-    const QByteArrayList all{SIGNAL(requestPreferencesDialog()), SIGNAL(requestAboutDialog()),
-                             SIGNAL(requestHelpDialog()), SIGNAL(requestCheckForUpdates()),
-                             SIGNAL(requestSubscribeNewsletter()), SIGNAL(requestSubscribeNesletter())};
+    const QByteArrayList all { SIGNAL(requestPreferencesDialog()),   SIGNAL(requestAboutDialog()),
+                               SIGNAL(requestHelpDialog()),          SIGNAL(requestCheckForUpdates()),
+                               SIGNAL(requestSubscribeNewsletter()), SIGNAL(requestSubscribeNesletter()) };
     QList<QSignalSpy *> spies;
     for (const QByteArray &name : all)
         spies << new QSignalSpy(help, name.constData());
@@ -246,7 +246,7 @@ void TestMenuBar::standardRequestsReachHelpManager()
         QCOMPARE(spies.at(i)->size(), signalNames.contains(all.at(i)) ? 1 : 0);
     qDeleteAll(spies);
     // The application hears of the command too, once.
-    QCOMPARE(m_eventIds, QList<int>{id});
+    QCOMPARE(m_eventIds, QList<int> { id });
     QVERIFY(m_openedUrls.isEmpty());
 }
 
@@ -274,7 +274,7 @@ void TestMenuBar::standardWebPagesOpen()
     omx::MenuBar bar;
     bar.registerActions();
     bar.action(id)->trigger();
-    QCOMPARE(m_openedUrls, QList<QUrl>{expected});
+    QCOMPARE(m_openedUrls, QList<QUrl> { expected });
     QVERIFY(expected.scheme() == QLatin1String("https") || expected.scheme() == QLatin1String("mailto"));
 }
 

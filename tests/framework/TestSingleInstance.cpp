@@ -120,13 +120,14 @@ void TestSingleInstance::forwardsFilePathsInOrder_data()
     // user typed them.
     const QDir work(m_workDir.path());
     QTest::newRow("no files") << QStringList() << QStringList();
-    QTest::newRow("files in order")
-        << QStringList{QStringLiteral("notes.txt"), QStringLiteral("/tmp/with blank.rvd"), QStringLiteral("sub/c.txt")}
-        << QStringList{work.absoluteFilePath(QStringLiteral("notes.txt")), QStringLiteral("/tmp/with blank.rvd"),
-                       work.absoluteFilePath(QStringLiteral("sub/c.txt"))};
+    QTest::newRow("files in order") << QStringList { QStringLiteral("notes.txt"), QStringLiteral("/tmp/with blank.rvd"),
+                                                     QStringLiteral("sub/c.txt") }
+                                    << QStringList { work.absoluteFilePath(QStringLiteral("notes.txt")),
+                                                     QStringLiteral("/tmp/with blank.rvd"),
+                                                     work.absoluteFilePath(QStringLiteral("sub/c.txt")) };
     QTest::newRow("options are not files")
-        << QStringList{QStringLiteral("-x"), QStringLiteral("d.txt"), QStringLiteral("-bringToFront")}
-        << QStringList{work.absoluteFilePath(QStringLiteral("d.txt"))};
+        << QStringList { QStringLiteral("-x"), QStringLiteral("d.txt"), QStringLiteral("-bringToFront") }
+        << QStringList { work.absoluteFilePath(QStringLiteral("d.txt")) };
 }
 
 void TestSingleInstance::forwardsFilePathsInOrder()
@@ -155,11 +156,11 @@ void TestSingleInstance::commandLineFilesBeforeFirstWindow()
 {
     // The first instance's own files arrive before the factory is asked for
     // the first window, which is asked exactly once.
-    QProcess *first = startProbe({QStringLiteral("a.txt"), QStringLiteral("-x"), QStringLiteral("b.rvd")});
+    QProcess *first = startProbe({ QStringLiteral("a.txt"), QStringLiteral("-x"), QStringLiteral("b.rvd") });
     QVERIFY(waitForLine(first, QStringLiteral("window")));
     QTest::qWait(200);
     QCOMPARE(linesAfter(first, QStringLiteral("first")),
-             (QStringList{QStringLiteral("open:a.txt"), QStringLiteral("open:b.rvd"), QStringLiteral("window")}));
+             (QStringList { QStringLiteral("open:a.txt"), QStringLiteral("open:b.rvd"), QStringLiteral("window") }));
 }
 
 void TestSingleInstance::staleSocketDoesNotBlock()
@@ -174,8 +175,7 @@ void TestSingleInstance::staleSocketDoesNotBlock()
     QVERIFY(!channel.isEmpty());
     // Only the same user may reach the channel.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                            | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(channel) & others, QFileDevice::Permissions());
     crashed->kill();
     QVERIFY(crashed->waitForFinished(5000));
@@ -185,7 +185,7 @@ void TestSingleInstance::staleSocketDoesNotBlock()
     QVERIFY(waitForLine(next, QStringLiteral("window")));
     QVERIFY(lines(next).contains(QStringLiteral("first")));
 
-    QProcess *later = startProbe({QStringLiteral("x.txt")});
+    QProcess *later = startProbe({ QStringLiteral("x.txt") });
     QVERIFY(runToEnd(later));
     QVERIFY(lines(later).contains(QStringLiteral("forwarded:1")));
     QVERIFY(waitForLine(next, QStringLiteral("front")));
@@ -197,9 +197,12 @@ void TestSingleInstance::badMessagesAreRefused_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("senderReport");
 
-    QTest::newRow("frame over the limit") << "oversize" << "reply:R";
-    QTest::newRow("list count beyond the frame") << "hugecount" << "reply:R";
-    QTest::newRow("argument list over the limit") << "biglist" << "forwarded:0";
+    QTest::newRow("frame over the limit") << "oversize"
+                                          << "reply:R";
+    QTest::newRow("list count beyond the frame") << "hugecount"
+                                                 << "reply:R";
+    QTest::newRow("argument list over the limit") << "biglist"
+                                                  << "forwarded:0";
 }
 
 void TestSingleInstance::badMessagesAreRefused()
@@ -215,14 +218,14 @@ void TestSingleInstance::badMessagesAreRefused()
     QVERIFY2(lines(sender).contains(senderReport), qPrintable(lines(sender).join('|')));
 
     // The running instance took nothing from it and still serves others.
-    QProcess *later = startProbe({QStringLiteral("y.txt")});
+    QProcess *later = startProbe({ QStringLiteral("y.txt") });
     QVERIFY(runToEnd(later));
     QVERIFY(lines(later).contains(QStringLiteral("forwarded:1")));
     QVERIFY(waitForLine(first, QStringLiteral("front")));
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(linesAfter(first, QStringLiteral("window")),
-             (QStringList{QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("y.txt"),
-                          QStringLiteral("front")}));
+             (QStringList { QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("y.txt"),
+                            QStringLiteral("front") }));
 }
 
 void TestSingleInstance::simultaneousStartsElectOneInstance()

@@ -48,10 +48,18 @@ void TestLanguageCatalogue::lookUp_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("isoCode");
 
-    QTest::newRow("english") << "en" << "English" << "en";
-    QTest::newRow("german") << "de" << "German" << "de";
-    QTest::newRow("name with parentheses") << "my" << "Myanmar (Burmese)" << "my";
-    QTest::newRow("detection") << "--" << "Detect language" << "--";
+    QTest::newRow("english") << "en"
+                             << "English"
+                             << "en";
+    QTest::newRow("german") << "de"
+                            << "German"
+                            << "de";
+    QTest::newRow("name with parentheses") << "my"
+                                           << "Myanmar (Burmese)"
+                                           << "my";
+    QTest::newRow("detection") << "--"
+                               << "Detect language"
+                               << "--";
     // Whatever comes from a file must not come back as a code.
     QTest::newRow("unknown") << "xx" << QString() << QString();
     QTest::newRow("empty") << QString() << QString() << QString();

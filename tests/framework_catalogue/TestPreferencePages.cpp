@@ -166,7 +166,8 @@ void TestPreferencePages::proxyApplied()
     omx::NetworkPreferencePage reopened;
     reopened.loadSettings();
     QVERIFY(reopened.findChild<QRadioButton *>(button)->isChecked());
-    QCOMPARE(reopened.findChild<QLineEdit *>(QStringLiteral("m_hostEdit"))->text(), QStringLiteral("proxy.example.org"));
+    QCOMPARE(reopened.findChild<QLineEdit *>(QStringLiteral("m_hostEdit"))->text(),
+             QStringLiteral("proxy.example.org"));
     QCOMPARE(reopened.findChild<QSpinBox *>(QStringLiteral("m_portSpinBox"))->value(), 3128);
     QCOMPARE(reopened.findChild<QLineEdit *>(QStringLiteral("m_userEdit"))->text(), QStringLiteral("ada"));
 }
@@ -277,7 +278,9 @@ void TestPreferencePages::updatePageRoundTrip()
         QVERIFY(!box->isChecked());
         box->click();
         QVERIFY(page.applySettings());
-        QVERIFY(page.findChild<QLabel *>(QStringLiteral("m_noFeedLabel"))->text().contains(QStringLiteral("No update feed")));
+        QVERIFY(page.findChild<QLabel *>(QStringLiteral("m_noFeedLabel"))
+                    ->text()
+                    .contains(QStringLiteral("No update feed")));
     }
     QVERIFY(omx::UpdateService::automaticCheck());
     QVERIFY(storeContents().contains(QStringLiteral("checkAutomatically=true")));

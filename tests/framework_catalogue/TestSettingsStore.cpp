@@ -51,13 +51,13 @@ void TestSettingsStore::recentFiles_data()
     QTest::addColumn<QStringList>("files");
 
     QTest::newRow("none") << QStringList();
-    QTest::newRow("one") << QStringList{QStringLiteral("/home/ada/a.rvd")};
+    QTest::newRow("one") << QStringList { QStringLiteral("/home/ada/a.rvd") };
     // A single entry with a comma must not split into two.
-    QTest::newRow("one with comma") << QStringList{QStringLiteral("/home/ada/notes, draft.rvd")};
-    QTest::newRow("order kept") << QStringList{QStringLiteral("/b/second.rvd"), QStringLiteral("/a/first.rvd"),
-                                               QStringLiteral("/c/third.txt")};
-    QTest::newRow("unicode and quotes") << QStringList{QStringLiteral("/home/zoë/Übersetzung \"1\".rvd"),
-                                                       QStringLiteral("/tmp/日本語.rvd")};
+    QTest::newRow("one with comma") << QStringList { QStringLiteral("/home/ada/notes, draft.rvd") };
+    QTest::newRow("order kept") << QStringList { QStringLiteral("/b/second.rvd"), QStringLiteral("/a/first.rvd"),
+                                                 QStringLiteral("/c/third.txt") };
+    QTest::newRow("unicode and quotes") << QStringList { QStringLiteral("/home/zoë/Übersetzung \"1\".rvd"),
+                                                         QStringLiteral("/tmp/日本語.rvd") };
 }
 
 void TestSettingsStore::recentFiles()
@@ -149,11 +149,11 @@ void TestSettingsStore::storeWithoutOrganisation()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QCOMPARE(store->fileName(), config + QStringLiteral("/TestSettingsStore/TestSettingsStore.conf"));
 
-    omx::Settings::instance()->setRecentFiles({QStringLiteral("/classic/a.rvd")});
+    omx::Settings::instance()->setRecentFiles({ QStringLiteral("/classic/a.rvd") });
     omx::Settings::instance()->sync();
     QCOMPARE(store->status(), QSettings::NoError);
     QSettings reopened(store->fileName(), QSettings::IniFormat);
-    QCOMPARE(omx::Settings(&reopened).recentFiles(), QStringList{QStringLiteral("/classic/a.rvd")});
+    QCOMPARE(omx::Settings(&reopened).recentFiles(), QStringList { QStringLiteral("/classic/a.rvd") });
 }
 
 QTEST_MAIN(TestSettingsStore)

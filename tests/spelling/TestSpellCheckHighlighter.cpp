@@ -1,7 +1,7 @@
-#include "RVSpellCheckHighlighter.h"
-#include "RVSpellCheckManager.h"
-#include "RVSpellChecker.h"
-#include "TextRangeToString.h"
+#include "spelling/RVSpellCheckHighlighter.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
+#include "support/TextRangeToString.h"
 
 #include "omx/FileUtils.h"
 
@@ -92,13 +92,20 @@ void TestSpellCheckHighlighter::underlinesMisspellings_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Ranges>("expected");
 
-    QTest::newRow("misspelling") << "en" << "teh cat" << Ranges{{0, 3}};
-    QTest::newRow("repeats") << "en" << "  teh   teh " << Ranges{{2, 3}, {8, 3}};
-    QTest::newRow("word before a comma") << "en" << "teh, cat" << Ranges{{0, 3}};
-    QTest::newRow("one-letter misspelling") << "en" << "q cat" << Ranges{};
-    QTest::newRow("German") << "de" << "Die Katze schlaeft" << Ranges{{10, 8}};
-    QTest::newRow("code without dictionary") << "zz" << "teh cat" << Ranges{};
-    QTest::newRow("empty code") << "" << "teh cat" << Ranges{};
+    QTest::newRow("misspelling") << "en"
+                                 << "teh cat" << Ranges { { 0, 3 } };
+    QTest::newRow("repeats") << "en"
+                             << "  teh   teh " << Ranges { { 2, 3 }, { 8, 3 } };
+    QTest::newRow("word before a comma") << "en"
+                                         << "teh, cat" << Ranges { { 0, 3 } };
+    QTest::newRow("one-letter misspelling") << "en"
+                                            << "q cat" << Ranges {};
+    QTest::newRow("German") << "de"
+                            << "Die Katze schlaeft" << Ranges { { 10, 8 } };
+    QTest::newRow("code without dictionary") << "zz"
+                                             << "teh cat" << Ranges {};
+    QTest::newRow("empty code") << ""
+                                << "teh cat" << Ranges {};
 }
 
 void TestSpellCheckHighlighter::underlinesMisspellings()
@@ -176,20 +183,20 @@ void TestSpellCheckHighlighter::switchingSpellingOffAndOn()
     highlighter->setEnabled(false);
     QVERIFY(!highlighter->isEnabled());
     highlighter->changeLanguage(QStringLiteral("en"));
-    QCOMPARE(underlines(edit, 0), Ranges{});
+    QCOMPARE(underlines(edit, 0), Ranges {});
 
     highlighter->setEnabled(true);
-    QCOMPARE(underlines(edit, 0), (Ranges{{0, 3}}));
-    QCOMPARE(underlines(edit, 1), (Ranges{{4, 3}}));
+    QCOMPARE(underlines(edit, 0), (Ranges { { 0, 3 } }));
+    QCOMPARE(underlines(edit, 1), (Ranges { { 4, 3 } }));
 
     highlighter->setEnabled(false);
-    QCOMPARE(underlines(edit, 0), Ranges{});
-    QCOMPARE(underlines(edit, 1), Ranges{});
+    QCOMPARE(underlines(edit, 0), Ranges {});
+    QCOMPARE(underlines(edit, 1), Ranges {});
 
     // A language without dictionary clears the marks as well.
     highlighter->setEnabled(true);
     highlighter->changeLanguage(QStringLiteral("zz"));
-    QCOMPARE(underlines(edit, 0), Ranges{});
+    QCOMPARE(underlines(edit, 0), Ranges {});
 }
 
 void TestSpellCheckHighlighter::emptyCodeLeavesTheCacheAlone()
@@ -218,23 +225,23 @@ void TestSpellCheckHighlighter::learnedWordInOnePane()
     RVSpellCheckHighlighter *secondHighlighter = new RVSpellCheckHighlighter(&second);
     firstHighlighter->changeLanguage(QStringLiteral("en"));
     secondHighlighter->changeLanguage(QStringLiteral("en"));
-    QCOMPARE(underlines(first), (Ranges{{2, 4}}));
-    QCOMPARE(underlines(second), (Ranges{{2, 4}}));
+    QCOMPARE(underlines(first), (Ranges { { 2, 4 } }));
+    QCOMPARE(underlines(second), (Ranges { { 2, 4 } }));
 
     // What a pane does when the user learns a word.
     RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->learnWord(QStringLiteral("qzxv"));
     firstHighlighter->rehighlight();
-    QCOMPARE(underlines(first, 0), Ranges{});
-    QCOMPARE(underlines(first, 1), Ranges{});
-    QCOMPARE(underlines(second, 0), (Ranges{{2, 4}}));
-    QCOMPARE(underlines(second, 1), (Ranges{{0, 4}}));
+    QCOMPARE(underlines(first, 0), Ranges {});
+    QCOMPARE(underlines(first, 1), Ranges {});
+    QCOMPARE(underlines(second, 0), (Ranges { { 2, 4 } }));
+    QCOMPARE(underlines(second, 1), (Ranges { { 0, 4 } }));
 
     // The other pane drops its mark when the block is formatted again.
     QTextCursor cursor(second.document()->findBlockByNumber(0));
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertText(QStringLiteral("!"));
-    QCOMPARE(underlines(second, 0), Ranges{});
-    QCOMPARE(underlines(second, 1), (Ranges{{0, 4}}));
+    QCOMPARE(underlines(second, 0), Ranges {});
+    QCOMPARE(underlines(second, 1), (Ranges { { 0, 4 } }));
 }
 
 void TestSpellCheckHighlighter::typingRehighlightsTheBlockOnly()
@@ -257,8 +264,8 @@ void TestSpellCheckHighlighter::typingRehighlightsTheBlockOnly()
     QTest::keyClicks(&edit, QStringLiteral("x"));
     QCOMPARE(highlighter->highlighted, 1);
     QVERIFY(edit.document()->findBlockByNumber(200).text().startsWith(QLatin1String("Paragraphx 200")));
-    QCOMPARE(underlines(edit, 200), (Ranges{{0, 10}, {24, 3}}));
-    QCOMPARE(underlines(edit, 199), (Ranges{{23, 3}}));
+    QCOMPARE(underlines(edit, 200), (Ranges { { 0, 10 }, { 24, 3 } }));
+    QCOMPARE(underlines(edit, 199), (Ranges { { 23, 3 } }));
 }
 
 QTEST_MAIN(TestSpellCheckHighlighter)

@@ -1,5 +1,5 @@
-#include "RVSpellCheckManager.h"
-#include "RVSpellChecker.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
 
 #include "omx/FileUtils.h"
 
@@ -76,8 +76,7 @@ void TestSpellCheckManager::sameCodeSameChecker()
 void TestSpellCheckManager::missingDictionaryKeepsInvalidChecker_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::newRow("code without dictionary")
-        << QStringLiteral("zz%1").arg(QCoreApplication::applicationPid());
+    QTest::newRow("code without dictionary") << QStringLiteral("zz%1").arg(QCoreApplication::applicationPid());
     QTest::newRow("empty code") << QString();
 }
 
@@ -116,7 +115,7 @@ void TestSpellCheckManager::deletingSavesEveryValidChecker()
     manager.reset();
 
     QDir folder(m_userDictionaries);
-    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), (QStringList{"de.dic", "en.dic"}));
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), (QStringList { "de.dic", "en.dic" }));
     QFile english(folder.filePath(QStringLiteral("en.dic")));
     QVERIFY(english.open(QIODevice::ReadOnly));
     QCOMPARE(english.readAll(), QByteArray("1\nRilvane\n"));

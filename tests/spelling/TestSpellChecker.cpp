@@ -1,7 +1,7 @@
-#include "RVSpellCheckManager.h"
-#include "RVSpellChecker.h"
-#include "PlainMisspellingSearch.h"
-#include "TextRangeToString.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
+#include "support/PlainMisspellingSearch.h"
+#include "support/TextRangeToString.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,8 @@ void TestSpellChecker::initTestCase()
     writeFile(dir + "tiny.dic", QStringLiteral("7\ncat\ndog\nthe\nqq\nкот\nγάτα\ncafé\n").toUtf8());
 
     QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
-    writeFile(dir + "latin.aff", latin1->fromUnicode(QStringLiteral("SET ISO8859-1\nTRY éè") + QString::fromLatin1(tryLine.mid(4))));
+    writeFile(dir + "latin.aff",
+              latin1->fromUnicode(QStringLiteral("SET ISO8859-1\nTRY éè") + QString::fromLatin1(tryLine.mid(4))));
     writeFile(dir + "latin.dic", latin1->fromUnicode(QStringLiteral("3\ncafé\ncrème\nsoup\n")));
 
     writeFile(dir + "unknown.aff", "SET X-NO-SUCH-CHARSET\n" + tryLine);
@@ -192,27 +193,47 @@ void TestSpellChecker::misspelledWords_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Ranges>("expected");
 
-    QTest::newRow("teh cat") << "en" << "teh cat" << Ranges{{0, 3}};
+    QTest::newRow("teh cat") << "en"
+                             << "teh cat" << Ranges { { 0, 3 } };
     QTest::newRow("each occurrence once per repetition")
-        << "en" << "  teh   teh " << Ranges{{2, 3}, {8, 3}, {2, 3}, {8, 3}};
-    QTest::newRow("trailing comma is punctuation") << "en" << "teh, cat" << Ranges{{0, 3}};
-    QTest::newRow("correct word before a comma") << "en" << "cat, dog" << Ranges{};
-    QTest::newRow("trailing commas at the end") << "tiny" << "cat teh,," << Ranges{{4, 3}};
-    QTest::newRow("inner comma keeps one token") << "tiny" << "qq,zz" << Ranges{{0, 5}};
-    QTest::newRow("one token of one-letter words") << "tiny" << "a,b" << Ranges{{0, 3}};
-    QTest::newRow("two tokens of one letter each") << "tiny" << "x\\y" << Ranges{};
-    QTest::newRow("leading comma never matches") << "tiny" << "dog ,teh" << Ranges{};
-    QTest::newRow("caret inside a token") << "tiny" << "teh^zz cat" << Ranges{{0, 6}};
-    QTest::newRow("caret at a token's start never matches") << "tiny" << "^teh" << Ranges{};
-    QTest::newRow("backslash begins a token") << "tiny" << "teh\\zzq" << Ranges{{0, 3}};
-    QTest::newRow("token after a backslash is skipped") << "tiny" << "cat \\teh" << Ranges{};
-    QTest::newRow("one-letter tokens") << "tiny" << "x q z" << Ranges{};
-    QTest::newRow("empty") << "tiny" << "" << Ranges{};
-    QTest::newRow("white space only") << "tiny" << " \t\n\u00a0 " << Ranges{};
-    QTest::newRow("occurrence inside a comma token") << "tiny" << "teh teh,cat" << Ranges{{0, 3}, {4, 3}, {4, 7}};
-    QTest::newRow("case-sensitive occurrences") << "tiny" << "teh Teh" << Ranges{{0, 3}, {4, 3}};
-    QTest::newRow("non-Latin scripts") << "tiny" << "кот кто γάτα γατα" << Ranges{{4, 3}, {13, 4}};
-    QTest::newRow("positions in the text as passed in") << "tiny" << "\t\tcat \n  teh" << Ranges{{9, 3}};
+        << "en"
+        << "  teh   teh " << Ranges { { 2, 3 }, { 8, 3 }, { 2, 3 }, { 8, 3 } };
+    QTest::newRow("trailing comma is punctuation") << "en"
+                                                   << "teh, cat" << Ranges { { 0, 3 } };
+    QTest::newRow("correct word before a comma") << "en"
+                                                 << "cat, dog" << Ranges {};
+    QTest::newRow("trailing commas at the end") << "tiny"
+                                                << "cat teh,," << Ranges { { 4, 3 } };
+    QTest::newRow("inner comma keeps one token") << "tiny"
+                                                 << "qq,zz" << Ranges { { 0, 5 } };
+    QTest::newRow("one token of one-letter words") << "tiny"
+                                                   << "a,b" << Ranges { { 0, 3 } };
+    QTest::newRow("two tokens of one letter each") << "tiny"
+                                                   << "x\\y" << Ranges {};
+    QTest::newRow("leading comma never matches") << "tiny"
+                                                 << "dog ,teh" << Ranges {};
+    QTest::newRow("caret inside a token") << "tiny"
+                                          << "teh^zz cat" << Ranges { { 0, 6 } };
+    QTest::newRow("caret at a token's start never matches") << "tiny"
+                                                            << "^teh" << Ranges {};
+    QTest::newRow("backslash begins a token") << "tiny"
+                                              << "teh\\zzq" << Ranges { { 0, 3 } };
+    QTest::newRow("token after a backslash is skipped") << "tiny"
+                                                        << "cat \\teh" << Ranges {};
+    QTest::newRow("one-letter tokens") << "tiny"
+                                       << "x q z" << Ranges {};
+    QTest::newRow("empty") << "tiny"
+                           << "" << Ranges {};
+    QTest::newRow("white space only") << "tiny"
+                                      << " \t\n\u00a0 " << Ranges {};
+    QTest::newRow("occurrence inside a comma token") << "tiny"
+                                                     << "teh teh,cat" << Ranges { { 0, 3 }, { 4, 3 }, { 4, 7 } };
+    QTest::newRow("case-sensitive occurrences") << "tiny"
+                                                << "teh Teh" << Ranges { { 0, 3 }, { 4, 3 } };
+    QTest::newRow("non-Latin scripts") << "tiny"
+                                       << "кот кто γάτα γατα" << Ranges { { 4, 3 }, { 13, 4 } };
+    QTest::newRow("positions in the text as passed in") << "tiny"
+                                                        << "\t\tcat \n  teh" << Ranges { { 9, 3 } };
 }
 
 void TestSpellChecker::misspelledWords()
@@ -233,21 +254,58 @@ void TestSpellChecker::matchesPlainSearch_data()
     QTest::addColumn<QString>("text");
 
     const QStringList texts = {
-        "teh teh teh", "teh,teh teh", "^teh teh^", "teh^teh teh", "x^teh teh", "\\teh teh", "teh\\teh",
-        "teh\\\\teh", "a,b,teh teh", "teh, teh,, teh", ",teh teh", " \t teh \n teh\r\n", "Teh teh TEH tEH",
-        "кто,кто кто", "e\u0301teh teh", "teh_x teh", "tehé teh", "teh\u00a0teh", "teh's teh", "teh-teh teh.teh",
-        "12teh teh12 teh", "zzz,zzz, zzz", "q,q q,q", "zq,zq,zq zq,zq", "^^ a^^b", ",^ a,^b ,^", "a\\^teh teh",
-        "teh^ teh^x", "\\\\ \\ ,", "teh,\\, teh", "cat, dog, teh, the", "the cat, teh dog,", "tehtehteh teh",
-        QString::fromUcs4(U"\U0001D400teh\U0001D400 teh"), "x, x,y", "teh,zz teh zz", "zz^zz^zz zz^zz",
-        "qq^ qq^qq", "_teh teh_ _", "γάτα,γατα γατα",
+        "teh teh teh",
+        "teh,teh teh",
+        "^teh teh^",
+        "teh^teh teh",
+        "x^teh teh",
+        "\\teh teh",
+        "teh\\teh",
+        "teh\\\\teh",
+        "a,b,teh teh",
+        "teh, teh,, teh",
+        ",teh teh",
+        " \t teh \n teh\r\n",
+        "Teh teh TEH tEH",
+        "кто,кто кто",
+        "e\u0301teh teh",
+        "teh_x teh",
+        "tehé teh",
+        "teh\u00a0teh",
+        "teh's teh",
+        "teh-teh teh.teh",
+        "12teh teh12 teh",
+        "zzz,zzz, zzz",
+        "q,q q,q",
+        "zq,zq,zq zq,zq",
+        "^^ a^^b",
+        ",^ a,^b ,^",
+        "a\\^teh teh",
+        "teh^ teh^x",
+        "\\\\ \\ ,",
+        "teh,\\, teh",
+        "cat, dog, teh, the",
+        "the cat, teh dog,",
+        "tehtehteh teh",
+        QString::fromUcs4(U"\U0001D400teh\U0001D400 teh"),
+        "x, x,y",
+        "teh,zz teh zz",
+        "zz^zz^zz zz^zz",
+        "qq^ qq^qq",
+        "_teh teh_ _",
+        "γάτα,γατα γατα",
     };
     for (const QString &text : texts)
         QTest::newRow(qPrintable(text)) << text;
 
     // Texts stitched from the pieces that trip a search up.
     const QStringList pieces = {
-        "teh", "cat", "the", "dgo", "Teh", "кот", "кто", "γάτα", "a", "x", "qq", "zz", ",", ",,", "^", "\\", " ",
-        "  ", "\t", "\n", "\u00a0", "_", "1", "e\u0301", QString::fromUcs4(U"\U0001D400"), "'", ".", "-",
+        "teh",    "cat", "the",  "dgo",     "Teh",
+        "кот",    "кто", "γάτα", "a",       "x",
+        "qq",     "zz",  ",",    ",,",      "^",
+        "\\",     " ",   "  ",   "\t",      "\n",
+        "\u00a0", "_",   "1",    "e\u0301", QString::fromUcs4(U"\U0001D400"),
+        "'",      ".",   "-",
     };
     QRandomGenerator random(20240521);
     for (int row = 0; row < 400; ++row) {
@@ -263,7 +321,7 @@ void TestSpellChecker::matchesPlainSearch()
 {
     QFETCH(QString, text);
 
-    for (const QString &lang : {QStringLiteral("tiny"), QStringLiteral("en")}) {
+    for (const QString &lang : { QStringLiteral("tiny"), QStringLiteral("en") }) {
         RVSpellChecker *checker = searchChecker(lang);
         QVERIFY(checker->isValid());
         const Ranges expected = plainMisspelledWords(*checker, text);
@@ -300,7 +358,7 @@ void TestSpellChecker::ignoredWordsLastOneRun()
 {
     {
         std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
-        QCOMPARE(checker->misspelledWords(QStringLiteral("zork cat")), (Ranges{{0, 4}}));
+        QCOMPARE(checker->misspelledWords(QStringLiteral("zork cat")), (Ranges { { 0, 4 } }));
         checker->ignoreWord(QStringLiteral("zork"));
         QCOMPARE(checker->spell(QStringLiteral("zork")), 1);
         QVERIFY(checker->isCorrect(QStringLiteral("zork cat")));
@@ -314,7 +372,7 @@ void TestSpellChecker::learnedWordsSurvive()
 {
     {
         std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
-        QCOMPARE(checker->misspelledWords(QStringLiteral("blorp")), (Ranges{{0, 5}}));
+        QCOMPARE(checker->misspelledWords(QStringLiteral("blorp")), (Ranges { { 0, 5 } }));
         checker->learnWord(QStringLiteral("blorp"));
         QVERIFY(checker->isCorrect(QStringLiteral("blorp")));
     }
@@ -340,17 +398,16 @@ void TestSpellChecker::userDictionaryMergeOrder_data()
     QTest::addColumn<QStringList>("learned");
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("this run's words first") << QByteArray("2\nfoo\nbar\n") << QStringList{"baz", "foo"}
-                                            << QByteArray("3\nbaz\nfoo\nbar\n");
+    QTest::newRow("this run's words first")
+        << QByteArray("2\nfoo\nbar\n") << QStringList { "baz", "foo" } << QByteArray("3\nbaz\nfoo\nbar\n");
     QTest::newRow("case-sensitive, count not trusted")
-        << QByteArray("1\nFoo\nbar\nbar\n") << QStringList{"foo"} << QByteArray("3\nfoo\nFoo\nbar\n");
-    QTest::newRow("Windows line ends") << QByteArray("2\r\nfoo\r\nbar\r\n") << QStringList{"baz"}
+        << QByteArray("1\nFoo\nbar\nbar\n") << QStringList { "foo" } << QByteArray("3\nfoo\nFoo\nbar\n");
+    QTest::newRow("Windows line ends") << QByteArray("2\r\nfoo\r\nbar\r\n") << QStringList { "baz" }
                                        << QByteArray("3\nbaz\nfoo\nbar\n");
     // Learning does not look for the word; the next run's merge drops the repeat.
-    QTest::newRow("learned twice") << QByteArray("1\nbar\n") << QStringList{"baz", "baz"}
+    QTest::newRow("learned twice") << QByteArray("1\nbar\n") << QStringList { "baz", "baz" }
                                    << QByteArray("3\nbaz\nbaz\nbar\n");
-    QTest::newRow("last line without line end") << QByteArray("1\nbar") << QStringList{}
-                                                << QByteArray("1\nbar\n");
+    QTest::newRow("last line without line end") << QByteArray("1\nbar") << QStringList {} << QByteArray("1\nbar\n");
 }
 
 void TestSpellChecker::userDictionaryMergeOrder()
@@ -390,7 +447,7 @@ void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(readFile(userDictionary("tiny")), before);
-    QCOMPARE(QDir(m_userDir).entryList(QDir::Files | QDir::Hidden), QStringList{"tiny.dic"});
+    QCOMPARE(QDir(m_userDir).entryList(QDir::Files | QDir::Hidden), QStringList { "tiny.dic" });
 }
 
 void TestSpellChecker::userDictionaryUnreadableIsNotOverwritten()
@@ -407,8 +464,9 @@ void TestSpellChecker::userDictionaryUnreadableIsNotOverwritten()
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     if (geteuid() == 0) {
         const uid_t nobody = 65534;
-        QVERIFY(QFile::setPermissions(m_home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                         | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(m_home.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeOther));
         QCOMPARE(chown(QFile::encodeName(m_userDir).constData(), nobody, nobody), 0);
         QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
         const pid_t child = fork();

@@ -1,9 +1,9 @@
 // The engine in a real QtWebKit page: our stand-in translation page served
 // from a loopback server, with a harness in the editor's place.
 
-#include "GoogleTranslatorViewQt.h"
-#include "TranslationPageServer.h"
-#include "TranslatorHarness.h"
+#include "support/TranslationPageServer.h"
+#include "support/TranslatorHarness.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include "omx/Settings.h"
 
@@ -11,8 +11,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
-#include <QWebPage>
 #include <QScopedPointer>
+#include <QWebPage>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TranslationPageServer::Mode)
@@ -111,13 +111,13 @@ void TestGoogleTranslatorViewQt::firstLoadSwitchesInteractiveOff()
     TranslatorHarness &harness = *m_harness;
     harness.engine()->setLanguages("en", "de");
 
-    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=de", "/?eotf=0"}));
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({ "/?hl=en&sl=en&tl=de", "/?eotf=0" }));
     QTRY_COMPARE(harness.count("ready(true)"), 2);
 
     // The blank page first, then the page; ready at once after its load and
     // again after the switch, with no not-ready report in between.
     const QStringList calls = harness.calls();
-    QCOMPARE(calls, QStringList({"ready(false)", "ready(false)", "ready(true)", "ready(true)"}));
+    QCOMPARE(calls, QStringList({ "ready(false)", "ready(false)", "ready(true)", "ready(true)" }));
     QCOMPARE(harness.replies().first(), QString("qrc:/scripts/clear.html"));
 
     // No further switch follows.
@@ -140,31 +140,54 @@ void TestGoogleTranslatorViewQt::roundTrip_data()
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("transliteration");
 
-    QTest::newRow("two lines") << "en" << "de" << "Hello world\nGood morning"
-                               << QStringList({"Hello world", "Good morning"}) << "Hallo welt\nGuten morgen" << "";
-    QTest::newRow("other pair") << "de" << "en" << "Hallo Welt" << QStringList({"Hallo Welt"}) << "Hello World"
+    QTest::newRow("two lines") << "en"
+                               << "de"
+                               << "Hello world\nGood morning" << QStringList({ "Hello world", "Good morning" })
+                               << "Hallo welt\nGuten morgen"
+                               << "";
+    QTest::newRow("other pair") << "de"
+                                << "en"
+                                << "Hallo Welt" << QStringList({ "Hallo Welt" }) << "Hello World"
                                 << "";
-    QTest::newRow("transliteration") << "en" << "ru" << "Hello world\nThe cat"
-                                     << QStringList({"Hello world", "The cat"})
+    QTest::newRow("transliteration") << "en"
+                                     << "ru"
+                                     << "Hello world\nThe cat" << QStringList({ "Hello world", "The cat" })
                                      << QString::fromUtf8("Привет мир\nThe кошка") << "Privet mir\nThe koshka";
-    QTest::newRow("carriage return and line feed") << "en" << "de" << "hello\r\nworld"
-                                                   << QStringList({"hello", "", "world"}) << "hallo\n\nwelt" << "";
-    QTest::newRow("trailing line break") << "en" << "de" << "hello\n" << QStringList({"hello", ""}) << "hallo"
+    QTest::newRow("carriage return and line feed")
+        << "en"
+        << "de"
+        << "hello\r\nworld" << QStringList({ "hello", "", "world" }) << "hallo\n\nwelt"
+        << "";
+    QTest::newRow("trailing line break") << "en"
+                                         << "de"
+                                         << "hello\n"
+                                         << QStringList({ "hello", "" }) << "hallo"
                                          << "";
     QTest::newRow("quote and backslash arrive unchanged")
-        << "en" << "de" << "Say \"hello\" \\ world" << QStringList({"Say \"hello\" \\ world"})
-        << "Say \"hallo\" \\ welt" << "";
-    QTest::newRow("control characters") << "en" << "de" << "hello\tworld\bcat\fdog"
-                                        << QStringList({"hello\tworld\bcat\fdog"}) << "hallo\twelt\bkatze\fhund"
+        << "en"
+        << "de"
+        << "Say \"hello\" \\ world" << QStringList({ "Say \"hello\" \\ world" }) << "Say \"hallo\" \\ welt"
+        << "";
+    QTest::newRow("control characters") << "en"
+                                        << "de"
+                                        << "hello\tworld\bcat\fdog" << QStringList({ "hello\tworld\bcat\fdog" })
+                                        << "hallo\twelt\bkatze\fhund"
                                         << "";
-    QTest::newRow("at sign") << "en" << "de" << "mail@house" << QStringList({"mail (at) house"})
-                             << "mail (at) haus" << "";
+    QTest::newRow("at sign") << "en"
+                             << "de"
+                             << "mail@house" << QStringList({ "mail (at) house" }) << "mail (at) haus"
+                             << "";
     QTest::newRow("line separator keeps the line")
-        << "en" << "de" << QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat"
-        << QStringList({QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat"})
-        << QString("hallo") + QChar(0x2028) + "welt" + QChar(0x2029) + "katze" << "";
-    QTest::newRow("markup is text") << "en" << "de" << "<b>cat</b> & dog" << QStringList({"<b>cat</b> & dog"})
-                                    << "<b>katze</b> & hund" << "";
+        << "en"
+        << "de" << QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat"
+        << QStringList({ QString("hello") + QChar(0x2028) + "world" + QChar(0x2029) + "cat" })
+        << QString("hallo") + QChar(0x2028) + "welt" + QChar(0x2029) + "katze"
+        << "";
+    QTest::newRow("markup is text") << "en"
+                                    << "de"
+                                    << "<b>cat</b> & dog" << QStringList({ "<b>cat</b> & dog" })
+                                    << "<b>katze</b> & hund"
+                                    << "";
 }
 
 void TestGoogleTranslatorViewQt::roundTrip()
@@ -197,12 +220,12 @@ void TestGoogleTranslatorViewQt::threeLineRequestReports()
     QVERIFY(harness);
 
     harness->engine()->translate("hello\nworld\ncat");
-    const QStringList fed({"ready(false)", "max(5)", "value(1)", "value(2)", "value(3)", "value(4)", "value(5)"});
+    const QStringList fed({ "ready(false)", "max(5)", "value(1)", "value(2)", "value(3)", "value(4)", "value(5)" });
     QCOMPARE(harness->calls(), fed);
     QCOMPARE(harness->evaluate("standIn.copies").toInt(), 1);
     QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 0);
 
-    QTRY_COMPARE(harness->calls(), fed + QStringList({"translationChanged", "ready(true)"}));
+    QTRY_COMPARE(harness->calls(), fed + QStringList({ "translationChanged", "ready(true)" }));
     QCOMPARE(harness->engine()->translation(), QString("hallo\nwelt\nkatze"));
 
     // The click follows the clipboard event after the 47 ms delay.
@@ -229,9 +252,9 @@ void TestGoogleTranslatorViewQt::cancelDuringFeeding_data()
     QTest::addColumn<int>("copies");
 
     // Noticed by the line loop and again before the click.
-    QTest::newRow("after the first line") << 3 << QStringList({"hello", "world"}) << 2 << 0;
+    QTest::newRow("after the first line") << 3 << QStringList({ "hello", "world" }) << 2 << 0;
     // Feeding is complete; only the check before the click sees it.
-    QTest::newRow("during the last line's wait") << 5 << QStringList({"hello", "world", "cat"}) << 1 << 1;
+    QTest::newRow("during the last line's wait") << 5 << QStringList({ "hello", "world", "cat" }) << 1 << 1;
 }
 
 void TestGoogleTranslatorViewQt::cancelDuringFeeding()
@@ -252,10 +275,10 @@ void TestGoogleTranslatorViewQt::cancelDuringFeeding()
     };
     engine->translate("hello\nworld\ncat");
 
-    QStringList expected({"ready(false)", "max(5)", "value(1)", "value(2)"});
+    QStringList expected({ "ready(false)", "max(5)", "value(1)", "value(2)" });
     for (int value = 3; value <= cancelAt; ++value)
         expected << QString("value(%1)").arg(value);
-    const QStringList cancelled({"translationChanged", "transliterationChanged", "ready(true)"});
+    const QStringList cancelled({ "translationChanged", "transliterationChanged", "ready(true)" });
     for (int i = 0; i < reports; ++i)
         expected += cancelled;
     const QStringList calls = harness->calls();
@@ -294,13 +317,13 @@ void TestGoogleTranslatorViewQt::emptyText()
     QVERIFY(harness);
 
     harness->engine()->translate(QString());
-    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(false)" }));
     QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(), QString());
 
     QTRY_COMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
     QCOMPARE(harness->evaluate("standIn.copies").toInt(), 0);
     QTest::qWait(700);
-    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(false)" }));
     QCOMPARE(harness->engine()->translation(), QString());
 }
 
@@ -338,10 +361,10 @@ void TestGoogleTranslatorViewQt::newCodeLoadsPageDirectly()
     harness->engine()->setTargetLanguage("fr");
     // The cookies of the page shown until now are deleted before it goes.
     QCOMPARE(harness->evaluate("window.name").toString(), QString("deleted"));
-    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(false)" }));
 
     QTRY_COMPARE(harness->count("ready(true)"), 1);
-    QCOMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=fr"}));
+    QCOMPARE(m_server.pageRequests(), QStringList({ "/?hl=en&sl=en&tl=fr" }));
     QVERIFY(!harness->replies().contains("qrc:/scripts/clear.html"));
     QCOMPARE(harness->engine()->targetLanguage(), QString("fr"));
 
@@ -371,10 +394,10 @@ void TestGoogleTranslatorViewQt::setLanguagesWithSamePairReloads()
     QVERIFY(harness);
 
     harness->engine()->setLanguages("en", "de");
-    QCOMPARE(harness->calls(), QStringList({"ready(false)"}));
-    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?hl=en&sl=en&tl=de"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(false)" }));
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({ "/?hl=en&sl=en&tl=de" }));
     QTRY_COMPARE(harness->count("ready(true)"), 1);
-    QCOMPARE(harness->calls(), QStringList({"ready(false)", "ready(false)", "ready(true)"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(false)", "ready(false)", "ready(true)" }));
     QCOMPARE(harness->replies().first(), QString("qrc:/scripts/clear.html"));
 }
 
@@ -384,11 +407,20 @@ void TestGoogleTranslatorViewQt::queryValuesAreEncoded_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("request");
 
-    QTest::newRow("plain codes") << "de" << "fr" << "/?hl=en&sl=de&tl=fr";
-    QTest::newRow("region code and detection") << "--" << "zh-CN" << "/?hl=en&sl=--&tl=zh-CN";
-    QTest::newRow("delimiters") << "a&tl=x" << "b=c#d" << "/?hl=en&sl=a%26tl%3Dx&tl=b%3Dc%23d";
-    QTest::newRow("blank, plus, percent") << "a b" << "+%2" << "/?hl=en&sl=a%20b&tl=%2B%252";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("ü") << "/" << "/?hl=en&sl=%C3%BC&tl=%2F";
+    QTest::newRow("plain codes") << "de"
+                                 << "fr"
+                                 << "/?hl=en&sl=de&tl=fr";
+    QTest::newRow("region code and detection") << "--"
+                                               << "zh-CN"
+                                               << "/?hl=en&sl=--&tl=zh-CN";
+    QTest::newRow("delimiters") << "a&tl=x"
+                                << "b=c#d"
+                                << "/?hl=en&sl=a%26tl%3Dx&tl=b%3Dc%23d";
+    QTest::newRow("blank, plus, percent") << "a b"
+                                          << "+%2"
+                                          << "/?hl=en&sl=a%20b&tl=%2B%252";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("ü") << "/"
+                               << "/?hl=en&sl=%C3%BC&tl=%2F";
 }
 
 void TestGoogleTranslatorViewQt::queryValuesAreEncoded()
@@ -472,9 +504,9 @@ void TestGoogleTranslatorViewQt::interactiveModeCanBeTurnedOn()
 
     engine->setInteractive(true);
     QVERIFY(engine->isInteractive());
-    QTRY_COMPARE(m_server.pageRequests(), QStringList({"/?eotf=1"}));
+    QTRY_COMPARE(m_server.pageRequests(), QStringList({ "/?eotf=1" }));
     QTRY_COMPARE(harness->count("ready(true)"), 1);
-    QCOMPARE(harness->calls(), QStringList({"ready(true)"}));
+    QCOMPARE(harness->calls(), QStringList({ "ready(true)" }));
     QCOMPARE(harness->evaluate("standIn.interactive").toBool(), true);
 }
 
@@ -485,7 +517,7 @@ void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
 
     QCOMPARE(harness->evaluate("typeof qtHost.onTranslationChanged").toString(), QString("function"));
     QCOMPARE(harness->evaluate("typeof qtHost.onTransliterationChanged").toString(), QString("function"));
-    for (const char *member : {"translate", "setLanguages", "setUrl", "cancel", "parent", "page", "close"})
+    for (const char *member : { "translate", "setLanguages", "setUrl", "cancel", "parent", "page", "close" })
         QVERIFY2(harness->evaluate(QString("typeof qtHost.%1").arg(member)).toString() == "undefined", member);
 
     // Every Qt object shows the page deleteLater(); it must not take the
@@ -497,7 +529,7 @@ void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
     // A report from the page outside a request is taken as a result.
     harness->evaluate("qtHost.onTranslationChanged('.......... Hallo<br>Welt')");
     QCOMPARE(harness->engine()->translation(), QString("Hallo\nWelt"));
-    QCOMPARE(harness->calls(), QStringList({"translationChanged", "ready(true)"}));
+    QCOMPARE(harness->calls(), QStringList({ "translationChanged", "ready(true)" }));
 
     harness->engine()->setLanguages("en", "fr");
     QTRY_COMPARE(harness->count("ready(true)"), 2);

@@ -2,7 +2,7 @@
 // how result markup becomes plain text, where the page lives, and that the
 // scripts are compiled in.
 
-#include "GoogleTranslatorViewQt.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include "omx/Settings.h"
 
@@ -41,22 +41,37 @@ void TestTranslatorText::escapeJavaScript_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("escaped");
 
-    QTest::newRow("plain") << "Hello world" << "Hello world";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("double quote") << "say \"hi\"" << "say \\\"hi\\\"";
-    QTest::newRow("single quote stays") << "it's" << "it's";
-    QTest::newRow("backslash") << "C:\\temp" << "C:\\\\temp";
-    QTest::newRow("backslash before quote") << "\\\"" << "\\\\\\\"";
-    QTest::newRow("backspace") << "a\bb" << "a\\bb";
-    QTest::newRow("form feed") << "a\fb" << "a\\fb";
-    QTest::newRow("tab") << "a\tb" << "a\\tb";
-    QTest::newRow("line feed") << "a\nb" << "a\\nb";
-    QTest::newRow("carriage return") << "a\rb" << "a\\rb";
-    QTest::newRow("at sign") << "me@example.org" << "me (at) example.org";
-    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << "a\\u2028b";
-    QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b" << "a\\u2029b";
+    QTest::newRow("plain") << "Hello world"
+                           << "Hello world";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("double quote") << "say \"hi\""
+                                  << "say \\\"hi\\\"";
+    QTest::newRow("single quote stays") << "it's"
+                                        << "it's";
+    QTest::newRow("backslash") << "C:\\temp"
+                               << "C:\\\\temp";
+    QTest::newRow("backslash before quote") << "\\\""
+                                            << "\\\\\\\"";
+    QTest::newRow("backspace") << "a\bb"
+                               << "a\\bb";
+    QTest::newRow("form feed") << "a\fb"
+                               << "a\\fb";
+    QTest::newRow("tab") << "a\tb"
+                         << "a\\tb";
+    QTest::newRow("line feed") << "a\nb"
+                               << "a\\nb";
+    QTest::newRow("carriage return") << "a\rb"
+                                     << "a\\rb";
+    QTest::newRow("at sign") << "me@example.org"
+                             << "me (at) example.org";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                    << "a\\u2028b";
+    QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b"
+                                         << "a\\u2029b";
     QTest::newRow("non-ASCII stays") << QString::fromUtf8("Grüße, привет 😀") << QString::fromUtf8("Grüße, привет 😀");
-    QTest::newRow("script text stays text") << "\");alert(1);(\"" << "\\\");alert(1);(\\\"";
+    QTest::newRow("script text stays text") << "\");alert(1);(\""
+                                            << "\\\");alert(1);(\\\"";
 }
 
 void TestTranslatorText::escapeJavaScript()
@@ -71,26 +86,42 @@ void TestTranslatorText::cleanResult_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("dots, blank, two lines") << ".......... Hello<br><span>World</span>" << "Hello\nWorld";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("no dots keeps its start") << "Hello<br>World" << "Hello\nWorld";
-    QTest::newRow("nine dots stay") << "......... Hello" << "......... Hello";
-    QTest::newRow("eleven dots lose ten") << "........... Hello" << ". Hello";
-    QTest::newRow("trailing breaks trimmed") << ".......... Hallo<br>Welt<br><br>" << "Hallo\nWelt";
-    QTest::newRow("empty line inside kept") << "a<br><br>b" << "a\n\nb";
-    QTest::newRow("upper-case break does not split") << "a<BR>b" << "ab";
-    QTest::newRow("self-closing break does not split") << "a<br/>b" << "ab";
+    QTest::newRow("dots, blank, two lines") << ".......... Hello<br><span>World</span>"
+                                            << "Hello\nWorld";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no dots keeps its start") << "Hello<br>World"
+                                             << "Hello\nWorld";
+    QTest::newRow("nine dots stay") << "......... Hello"
+                                    << "......... Hello";
+    QTest::newRow("eleven dots lose ten") << "........... Hello"
+                                          << ". Hello";
+    QTest::newRow("trailing breaks trimmed") << ".......... Hallo<br>Welt<br><br>"
+                                             << "Hallo\nWelt";
+    QTest::newRow("empty line inside kept") << "a<br><br>b"
+                                            << "a\n\nb";
+    QTest::newRow("upper-case break does not split") << "a<BR>b"
+                                                     << "ab";
+    QTest::newRow("self-closing break does not split") << "a<br/>b"
+                                                       << "ab";
     QTest::newRow("tags with attributes") << "<span title=\"Hello\" class=\"hps\">Hallo</span> <b>Welt</b>"
-                                           << "Hallo Welt";
-    QTest::newRow("upper-case tags") << "<SPAN>Hallo</SPAN>" << "Hallo";
-    QTest::newRow("white space trimmed") << "\t  Hallo \n" << "Hallo";
-    QTest::newRow("encoded ampersand decoded") << "Tom &amp; Jerry" << "Tom & Jerry";
-    QTest::newRow("encoded brackets are text") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
-    QTest::newRow("double encoding decoded once") << "&amp;lt;" << "&lt;";
+                                          << "Hallo Welt";
+    QTest::newRow("upper-case tags") << "<SPAN>Hallo</SPAN>"
+                                     << "Hallo";
+    QTest::newRow("white space trimmed") << "\t  Hallo \n"
+                                         << "Hallo";
+    QTest::newRow("encoded ampersand decoded") << "Tom &amp; Jerry"
+                                               << "Tom & Jerry";
+    QTest::newRow("encoded brackets are text") << "&lt;b&gt;bold&lt;/b&gt;"
+                                               << "<b>bold</b>";
+    QTest::newRow("double encoding decoded once") << "&amp;lt;"
+                                                  << "&lt;";
     QTest::newRow("non-breaking space") << "a&nbsp;b" << QString("a") + QChar(0x00a0) + "b";
     QTest::newRow("numeric references") << "&#34;&#x41;&#X1F600;" << QString::fromUtf8("\"A😀");
-    QTest::newRow("unknown and broken references stay") << "&bogus; &#0; &amp" << "&bogus; &#0; &amp";
-    QTest::newRow("dots behind a tag") << "<span>..........</span> Hallo" << "Hallo";
+    QTest::newRow("unknown and broken references stay") << "&bogus; &#0; &amp"
+                                                        << "&bogus; &#0; &amp";
+    QTest::newRow("dots behind a tag") << "<span>..........</span> Hallo"
+                                       << "Hallo";
 }
 
 void TestTranslatorText::cleanResult()
@@ -147,8 +178,7 @@ void TestTranslatorText::scriptResources()
     GoogleTranslatorViewQt engine(nullptr);
     Q_UNUSED(engine);
 
-    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/clear.html"),
-             QString("<html><body></body></html>\n"));
+    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/clear.html"), QString("<html><body></body></html>\n"));
 
     const QString jquery = GoogleTranslatorViewQt::readResourceText(":/scripts/jquery.min.js");
     QVERIFY(jquery.startsWith("/*! jQuery"));
@@ -159,10 +189,10 @@ void TestTranslatorText::scriptResources()
     const QByteArray bytes = script.readAll();
     for (char c : bytes)
         QVERIFY2(uchar(c) < 0x80 && c != '\0', "the page script is plain ASCII");
-    for (const char *function : {"controlResultBox", "checkTranslationBox", "checkTransliterationBox",
-                                 "addTranslationText", "replaceTranslationText", "clickTranslateText",
-                                 "triggerClipboardEvent", "turnOnInteractive", "turnOffInteractive",
-                                 "clickLink", "deleteAllCookies"})
+    for (const char *function :
+         { "controlResultBox", "checkTranslationBox", "checkTransliterationBox", "addTranslationText",
+           "replaceTranslationText", "clickTranslateText", "triggerClipboardEvent", "turnOnInteractive",
+           "turnOffInteractive", "clickLink", "deleteAllCookies" })
         QVERIFY2(bytes.contains(QByteArray("function ") + function + "("), function);
 
     QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/missing.js"), QString());

@@ -16,7 +16,7 @@ set(omx_web_cpp ${omx_web_dir}/qrc_omx_web.cpp)
 add_custom_command(
     OUTPUT ${omx_web_cpp}
     BYPRODUCTS ${omx_web_qrc}
-    COMMAND rv_flagpainter ${omx_web_catalogue} ${omx_web_dir} ${omx_web_qrc}
+    COMMAND ${RV_TOOL_ENV} $<TARGET_FILE:rv_flagpainter> ${omx_web_catalogue} ${omx_web_dir} ${omx_web_qrc}
     COMMAND Qt5::rcc --name omx_web --output ${omx_web_cpp} ${omx_web_qrc}
     DEPENDS rv_flagpainter ${omx_web_catalogue}
     COMMENT "Painting the language flags"

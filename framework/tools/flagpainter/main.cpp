@@ -20,8 +20,7 @@ const int Width = 24;
 const int Height = 16;
 
 const QRgb Palette[] = {
-    0xffc8102e, 0xffffffff, 0xff0033a0, 0xff009a44, 0xffffcd00,
-    0xff222222, 0xffff8200, 0xff4997d0, 0xff7a263a,
+    0xffc8102e, 0xffffffff, 0xff0033a0, 0xff009a44, 0xffffcd00, 0xff222222, 0xffff8200, 0xff4997d0, 0xff7a263a,
 };
 const int PaletteSize = int(sizeof(Palette) / sizeof(Palette[0]));
 
@@ -44,7 +43,11 @@ struct Design {
     QString signature() const
     {
         return QStringLiteral("%1.%2.%3.%4.%5")
-            .arg(colours[0]).arg(colours[1]).arg(bands == 3 ? colours[2] : -1).arg(bands).arg(vertical);
+            .arg(colours[0])
+            .arg(colours[1])
+            .arg(bands == 3 ? colours[2] : -1)
+            .arg(bands)
+            .arg(vertical);
     }
 };
 

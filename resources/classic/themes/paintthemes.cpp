@@ -148,20 +148,41 @@ int main(int argc, char **argv)
         return 1;
 
     const QList<QPair<QString, std::function<void(QPainter &)>>> icons = {
-        {"FileNew", [](QPainter &p) { page(p, QRectF(6, 2, 20, 28)); }},
-        {"FileOpenSource", [](QPainter &p) { folder(p); badge(p, SourceBadge); }},
-        {"FileSaveSource", [](QPainter &p) { disk(p); badge(p, SourceBadge); }},
-        {"FilePrintSource", [](QPainter &p) { printer(p); badge(p, SourceBadge); }},
-        {"FileSaveTranslation", [](QPainter &p) { disk(p); badge(p, TranslationBadge); }},
-        {"FilePrintTranslation", [](QPainter &p) { printer(p); badge(p, TranslationBadge); }},
-        {"LanguageSwitch", [](QPainter &p) {
-             arrow(p, 10, true, SourceBadge);
-             arrow(p, 22, false, TranslationBadge);
-         }},
-        {"SpellingDialog", [](QPainter &p) { spelling(p); }},
-        {"ZoomIn", [](QPainter &p) { magnifier(p, QStringLiteral("+")); }},
-        {"ZoomOut", [](QPainter &p) { magnifier(p, QStringLiteral("-")); }},
-        {"ZoomReset", [](QPainter &p) { magnifier(p, QStringLiteral("=")); }},
+        { "FileNew", [](QPainter &p) { page(p, QRectF(6, 2, 20, 28)); } },
+        { "FileOpenSource",
+          [](QPainter &p) {
+              folder(p);
+              badge(p, SourceBadge);
+          } },
+        { "FileSaveSource",
+          [](QPainter &p) {
+              disk(p);
+              badge(p, SourceBadge);
+          } },
+        { "FilePrintSource",
+          [](QPainter &p) {
+              printer(p);
+              badge(p, SourceBadge);
+          } },
+        { "FileSaveTranslation",
+          [](QPainter &p) {
+              disk(p);
+              badge(p, TranslationBadge);
+          } },
+        { "FilePrintTranslation",
+          [](QPainter &p) {
+              printer(p);
+              badge(p, TranslationBadge);
+          } },
+        { "LanguageSwitch",
+          [](QPainter &p) {
+              arrow(p, 10, true, SourceBadge);
+              arrow(p, 22, false, TranslationBadge);
+          } },
+        { "SpellingDialog", [](QPainter &p) { spelling(p); } },
+        { "ZoomIn", [](QPainter &p) { magnifier(p, QStringLiteral("+")); } },
+        { "ZoomOut", [](QPainter &p) { magnifier(p, QStringLiteral("-")); } },
+        { "ZoomReset", [](QPainter &p) { magnifier(p, QStringLiteral("=")); } },
     };
     for (const auto &icon : icons) {
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);

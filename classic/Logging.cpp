@@ -1,0 +1,3 @@
+#include "classic/Logging.h"
+
+Q_LOGGING_CATEGORY(RV_CLASSIC, "rilvane.classic")

@@ -1,0 +1,3 @@
+#include "common/Logging.h"
+
+Q_LOGGING_CATEGORY(RV_COMMON, "rilvane.common")

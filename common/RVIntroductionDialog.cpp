@@ -1,0 +1,64 @@
+#include "common/RVIntroductionDialog.h"
+#include "ui_RVIntroductionDialog.h"
+
+#include "common/RVSettings.h"
+
+#include "omx/FileUtils.h"
+#include "omx/I18NSupport.h"
+
+#include <QTimer>
+#include <QUrl>
+
+RVIntroductionDialog::RVIntroductionDialog(QWidget *parent, RVEdition edition)
+    : QDialog(parent)
+    , ui(new Ui_RVIntroductionDialog)
+    , m_edition(edition)
+{
+    if (m_edition == RVEdition::Current)
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    if (m_edition == RVEdition::Classic) {
+        ui->m_showAtStartupCheckbox->setText(tr("&Show at startup"));
+        // The classic form leaves every focus policy as Qt makes it.
+        ui->m_textBrowser->setFocusPolicy(QTextBrowser().focusPolicy());
+        ui->m_showAtStartupCheckbox->setFocusPolicy(QCheckBox().focusPolicy());
+        ui->m_closeButton->setFocusPolicy(QPushButton().focusPolicy());
+        ui->m_closeButton->setDefault(false);
+        ui->m_closeButton->setAutoDefault(true); // what Qt gives a button in a dialog
+    }
+    ui->m_showAtStartupCheckbox->setChecked(RVSettings::instance()->showIntroductionAtStart());
+    loadPage();
+}
+
+RVIntroductionDialog::~RVIntroductionDialog()
+{
+    delete ui;
+}
+
+QString RVIntroductionDialog::pagePath()
+{
+    const QString folder =
+        omx::FileUtils::applicationResourceFolder() + QLatin1Char('/') + QStringLiteral("RilvaneHelp");
+    return omx::I18NSupport::instance()->localName(folder + QStringLiteral("/%1/win/intro.html"),
+                                                   folder + QStringLiteral("/en/win/intro.html"));
+}
+
+void RVIntroductionDialog::loadPage()
+{
+    ui->m_textBrowser->setSource(QUrl::fromLocalFile(pagePath()));
+}
+
+void RVIntroductionDialog::bringToFront()
+{
+    activateWindow();
+    if (m_edition == RVEdition::Classic)
+        raise();
+    else
+        QTimer::singleShot(200, this, SLOT(raise()));
+}
+
+void RVIntroductionDialog::on_m_closeButton_clicked()
+{
+    RVSettings::instance()->setShowIntroductionAtStart(ui->m_showAtStartupCheckbox->isChecked());
+    accept();
+}

@@ -1,0 +1,81 @@
+#include "common/RVLanguageManager.h"
+
+#include "omx/TranslationServiceProvider.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+namespace {
+// The feature the editor asks for to offer transliteration.
+const int TransliterationFeature = 1;
+}
+
+RVLanguageManager::RVLanguageManager(RVEdition edition, QObject *parent)
+    : omx::WebLanguageManager(parent)
+    , m_edition(edition)
+{
+}
+
+RVLanguageManager::~RVLanguageManager() = default;
+
+RVLanguageManager *RVLanguageManager::instance()
+{
+    return qobject_cast<RVLanguageManager *>(omx::WebLanguageManager::instance());
+}
+
+void RVLanguageManager::populatePopup(QComboBox *popup, bool withAutoEntry)
+{
+    google()->populatePopup(popup, withAutoEntry);
+}
+
+bool RVLanguageManager::supportsFeature(const omx::WebLanguage &language)
+{
+    return google()->supportsFeature(language.isoCode(), TransliterationFeature);
+}
+
+void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
+{
+    static const int pairType = qRegisterMetaType<omx::WebLanguagePair>("omx::WebLanguagePair");
+    Q_UNUSED(pairType);
+    const auto languages = google()->supportedLanguages();
+    for (const omx::WebLanguage &from : languages) {
+        QMenu *subMenu = menu->addMenu(from.icon(), from.name());
+        if (m_edition == RVEdition::Classic)
+            connect(subMenu->menuAction(), SIGNAL(hovered()), actionParent, SLOT(languageSubMenuAboutToShow()));
+        else
+            connect(subMenu->menuAction(), SIGNAL(hovered()), this, SLOT(onLanguageSubMenuAboutToShow()));
+        for (const omx::WebLanguage &to : languages) {
+            if (to.name() == from.name())
+                continue;
+            QAction *entry = new QAction(to.icon(), to.name(), actionParent);
+            // Flags only appear once the user reaches the sub-menu.
+            entry->setIconVisibleInMenu(false);
+            entry->setData(QVariant::fromValue(omx::WebLanguagePair(from, to)));
+            subMenu->addAction(entry);
+        }
+    }
+    if (m_edition == RVEdition::Current)
+        connect(menu, SIGNAL(triggered(QAction *)), this, SLOT(onLanguagesChangeRequested(QAction *)));
+}
+
+void RVLanguageManager::onLanguageSubMenuAboutToShow()
+{
+    QAction *menuAction = qobject_cast<QAction *>(sender());
+    if (!menuAction || !menuAction->menu())
+        return;
+    const auto entries = menuAction->menu()->actions();
+    for (QAction *entry : entries) {
+        if (!entry->isIconVisibleInMenu())
+            entry->setIconVisibleInMenu(true);
+    }
+}
+
+void RVLanguageManager::onLanguagesChangeRequested(QAction *action)
+{
+    const QVariant data = action->data();
+    if (!data.canConvert<omx::WebLanguagePair>())
+        return;
+    const omx::WebLanguagePair pair = data.value<omx::WebLanguagePair>();
+    emit notifyChangeLanguages(pair.source(), pair.target());
+}

@@ -1,0 +1,3 @@
+#include "omx/Logging.h"
+
+Q_LOGGING_CATEGORY(RV_FRAMEWORK, "rilvane.framework")

@@ -1,0 +1,52 @@
+#ifndef RV_SUPPORT_PLAINMISSPELLINGSEARCH_H
+#define RV_SUPPORT_PLAINMISSPELLINGSEARCH_H
+
+#include "spelling/RVSpellChecker.h"
+#include "spelling/RVTextRange.h"
+
+#include <QRegExp>
+#include <QStringList>
+
+// The checker's misspelling search written out plainly, one regular
+// expression search per token, to hold the fast search to its results:
+// split the simplified text, then find every occurrence of each misspelled
+// token between word boundaries, once per repetition of the token.
+// Unescaped is the first form of it, which kept a trailing comma in the token
+// and put the token into the pattern as it stands.
+enum class PlainSearch {
+    Current,
+    Unescaped
+};
+
+inline QList<RVTextRange> plainMisspelledWords(RVSpellChecker &checker, const QString &text,
+                                               PlainSearch form = PlainSearch::Current)
+{
+    QList<RVTextRange> result;
+    const QString simplified = text.simplified();
+    if (simplified.isEmpty())
+        return result;
+    const QStringList tokens =
+        simplified.split(QRegExp(QStringLiteral("([^\\w,^\\\\]|(?=\\\\))+")), Qt::SkipEmptyParts);
+    for (QString word : tokens) {
+        if (form == PlainSearch::Current) {
+            while (word.endsWith(QLatin1Char(',')))
+                word.chop(1);
+        }
+        if (word.length() < 2 || word.startsWith(QLatin1Char('\\')) || checker.spell(word) >= 1)
+            continue;
+        const QString inPattern = form == PlainSearch::Current ? QRegExp::escape(word) : word;
+        const QRegExp pattern(QStringLiteral("\\b") + inPattern + QStringLiteral("\\b"));
+        int count = 0;
+        for (int at = pattern.indexIn(text, 0); at >= 0; at = pattern.indexIn(text, at + 1))
+            ++count;
+        int at = -1;
+        for (int i = 0; i < count; ++i) {
+            at = pattern.indexIn(text, at + 1);
+            if (at >= 0)
+                result.append(RVTextRange(at, word.length()));
+        }
+    }
+    return result;
+}
+
+#endif

@@ -1,0 +1,119 @@
+#include "support/TranslatorHarness.h"
+
+#include "translator/GoogleTranslatorViewQt.h"
+
+#include <QHBoxLayout>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QWebFrame>
+#include <QWebPage>
+
+TranslatorHarness::TranslatorHarness(QWidget *parent)
+    : QWidget(parent)
+{
+    clock.start();
+    m_engine = new GoogleTranslatorViewQt(this, this);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_engine->widget());
+    layout->addStretch();
+    connect(m_engine->page()->networkAccessManager(), SIGNAL(finished(QNetworkReply *)), this,
+            SLOT(onReplyFinished(QNetworkReply *)));
+    resize(120, 40);
+    show();
+}
+
+GoogleTranslatorViewQt *TranslatorHarness::engine() const
+{
+    return m_engine;
+}
+
+QStringList TranslatorHarness::calls() const
+{
+    return m_calls;
+}
+
+int TranslatorHarness::count(const QString &call) const
+{
+    return m_calls.count(call);
+}
+
+QVector<qint64> TranslatorHarness::callTimes() const
+{
+    return m_times;
+}
+
+void TranslatorHarness::clearCalls()
+{
+    m_calls.clear();
+    m_times.clear();
+}
+
+QStringList TranslatorHarness::replies() const
+{
+    return m_replies;
+}
+
+void TranslatorHarness::clearReplies()
+{
+    m_replies.clear();
+}
+
+QVariant TranslatorHarness::evaluate(const QString &script) const
+{
+    return m_engine->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+bool TranslatorHarness::waitUntilSettled(int timeout)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeout) {
+        if (m_calls.size() >= 2 && m_calls.endsWith("ready(true)") && m_calls.at(m_calls.size() - 2) == "ready(true)"
+            && evaluate("typeof standIn === 'object' && !standIn.interactive").toBool()) {
+            return true;
+        }
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+void TranslatorHarness::setTranslatorReady(bool ready)
+{
+    record(ready ? "ready(true)" : "ready(false)");
+}
+
+void TranslatorHarness::translationChanged()
+{
+    record("translationChanged");
+    if (translationHook)
+        translationHook();
+}
+
+void TranslatorHarness::transliterationChanged()
+{
+    record("transliterationChanged");
+}
+
+void TranslatorHarness::setProgressMaximum(int maximum)
+{
+    record(QString("max(%1)").arg(maximum));
+}
+
+void TranslatorHarness::setProgressValue(int value)
+{
+    record(QString("value(%1)").arg(value));
+    if (progressHook)
+        progressHook(value);
+}
+
+void TranslatorHarness::onReplyFinished(QNetworkReply *reply)
+{
+    m_replies << reply->url().toString();
+}
+
+void TranslatorHarness::record(const QString &call)
+{
+    m_calls << call;
+    m_times << clock.elapsed();
+}

@@ -1,0 +1,3 @@
+#include "translator/Logging.h"
+
+Q_LOGGING_CATEGORY(RV_TRANSLATOR, "rilvane.translator")
