@@ -26,6 +26,29 @@ function(rv_add_test name)
         TIMEOUT 300)
 endfunction()
 
+# rv_use_editor_form(<target> PANE <header> SOURCES <files...>)
+# Builds the editor form that both programs share (common/RVEditorView.ui)
+# into <target>. The form's two panes are of the class RVTextEdit declared in
+# <header> ("editor/RVTextEdit.h" in rilvane, "classic/RVTextEdit.h" in the
+# classic edition), so each program gets the form over its own panes. SOURCES
+# are the target's files that include "ui_RVEditorView.h"; the view holds the
+# form as a base, so whoever links <target> sees the generated header too.
+function(rv_use_editor_form target)
+    cmake_parse_arguments(ARG "" "PANE" "SOURCES" ${ARGN})
+    set(form ${PROJECT_SOURCE_DIR}/common/RVEditorView.ui)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_form)
+    file(CONFIGURE OUTPUT ${dir}/RVTextEdit.h CONTENT "#include \"${ARG_PANE}\"\n")
+    add_custom_command(OUTPUT ${dir}/ui_RVEditorView.h
+        COMMAND Qt5::uic -o ${dir}/ui_RVEditorView.h ${form}
+        DEPENDS ${form} Qt5::uic
+        COMMENT "Generating the editor form of ${target}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${dir}/ui_RVEditorView.h)
+    set_source_files_properties(${dir}/ui_RVEditorView.h PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+    set_source_files_properties(${ARG_SOURCES} PROPERTIES SKIP_AUTOUIC ON)
+    target_include_directories(${target} PUBLIC ${dir})
+endfunction()
+
 # The folders in dependency order and what each may use; the layout check
 # (cmake/CheckSourceLayout.cmake) reads the same list.
 include(${CMAKE_CURRENT_LIST_DIR}/SourceLayout.cmake)
