@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Failed to open file: &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot open file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>RVEditorView</name>
     <message>
         <source>Form</source>
@@ -34,6 +45,38 @@
     <message>
         <source>Translate</source>
         <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Failed to open file: &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot open file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This Rilvane file version is not supported.</source>
+        <translation>Diese Version des Rilvane-Dateiformats wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Your file is not supported by this version of Rilvane.</source>
+        <translation>Ihre Datei wird von dieser Version von Rilvane nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the file is a valid %1 document.</source>
+        <translation>Bitte stellen Sie sicher, dass die Datei ein gültiges %1-Dokument ist.</translation>
+    </message>
+    <message>
+        <source>Please verify that your file is a valid Rilvane document.</source>
+        <translation>Bitte prüfen Sie, ob Ihre Datei ein gültiges Rilvane-Dokument ist.</translation>
+    </message>
+    <message>
+        <source>Could not save file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot save file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

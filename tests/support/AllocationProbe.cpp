@@ -1,0 +1,102 @@
+#include "support/AllocationProbe.h"
+
+#include <atomic>
+#include <malloc.h>
+
+// glibc's own entry points, under the public names that this file takes over.
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
+void __libc_free(void *pointer);
+}
+
+namespace {
+
+std::atomic<bool> s_watching{false};
+std::atomic<std::size_t> s_largest{0};
+std::atomic<long long> s_inUse{0};
+std::atomic<long long> s_peak{0};
+
+void noteRequest(std::size_t size)
+{
+    std::size_t largest = s_largest.load();
+    while (size > largest && !s_largest.compare_exchange_weak(largest, size)) {
+    }
+}
+
+void noteInUse(long long change)
+{
+    const long long now = s_inUse.fetch_add(change) + change;
+    long long peak = s_peak.load();
+    while (now > peak && !s_peak.compare_exchange_weak(peak, now)) {
+    }
+}
+
+void *noted(void *pointer, std::size_t requested)
+{
+    if (s_watching.load(std::memory_order_relaxed)) {
+        noteRequest(requested);
+        if (pointer)
+            noteInUse((long long)malloc_usable_size(pointer));
+    }
+    return pointer;
+}
+
+} // namespace
+
+extern "C" {
+
+void *malloc(std::size_t size)
+{
+    return noted(__libc_malloc(size), size);
+}
+
+void *calloc(std::size_t count, std::size_t size)
+{
+    return noted(__libc_calloc(count, size), count * size);
+}
+
+void *realloc(void *pointer, std::size_t size)
+{
+    if (pointer && s_watching.load(std::memory_order_relaxed))
+        noteInUse(-(long long)malloc_usable_size(pointer));
+    return noted(__libc_realloc(pointer, size), size);
+}
+
+void free(void *pointer)
+{
+    if (pointer && s_watching.load(std::memory_order_relaxed))
+        noteInUse(-(long long)malloc_usable_size(pointer));
+    __libc_free(pointer);
+}
+
+} // extern "C"
+
+AllocationProbe::AllocationProbe()
+{
+    s_largest = 0;
+    s_inUse = 0;
+    s_peak = 0;
+    s_watching = true;
+}
+
+AllocationProbe::~AllocationProbe()
+{
+    s_watching = false;
+}
+
+std::size_t AllocationProbe::largestRequest() const
+{
+    return s_largest.load();
+}
+
+std::size_t AllocationProbe::peakGrowth() const
+{
+    return std::size_t(s_peak.load());
+}
+
+std::size_t AllocationProbe::allowanceFor(std::size_t fileSize)
+{
+    return 4 * fileSize + 64 * 1024;
+}
