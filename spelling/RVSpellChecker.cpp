@@ -169,6 +169,15 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
 {
     if (!m_valid)
         return;
+    findMisspelledTokens(text, findings);
+    if (findings.entries.isEmpty())
+        return;
+    findWordOccurrences(text, findings);
+    findWordlessOccurrences(text, findings);
+}
+
+void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &findings)
+{
     const QChar *chars = text.constData();
     const int size = text.size();
 
@@ -207,8 +216,12 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
     }
     if (tokenStart >= 0)
         takeToken(tokenStart, size);
-    if (findings.entries.isEmpty())
-        return;
+}
+
+void RVSpellChecker::findWordOccurrences(const QString &text, Findings &findings)
+{
+    const QChar *chars = text.constData();
+    const int size = text.size();
 
     // An occurrence is the token between two word boundaries. Its first run
     // of word characters is then a whole word run of the text, so one pass
@@ -219,22 +232,21 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
         bool whole; // the token is that run
     };
     QHash<QStringView, QVarLengthArray<Probe, 2>> probes;
-    QVarLengthArray<int, 4> withoutWords;
     for (int e = 0; e < findings.entries.size(); ++e) {
         const Findings::Entry &entry = findings.entries.at(e);
         const QChar *token = chars + entry.start;
         int first = 0;
         while (first < entry.length && !isWordCharacter(token[first].unicode()))
             ++first;
-        if (first == entry.length) {
-            withoutWords.append(e);
-            continue;
-        }
+        if (first == entry.length)
+            continue; // left to findWordlessOccurrences
         int last = first;
         while (last < entry.length && isWordCharacter(token[last].unicode()))
             ++last;
         probes[QStringView(token + first, last - first)].append(Probe { e, first, first == 0 && last == entry.length });
     }
+    if (probes.isEmpty())
+        return;
 
     int runStart = -1;
     for (int i = 0; i <= size; ++i) {
@@ -264,12 +276,21 @@ void RVSpellChecker::findMisspellings(const QString &text, Findings &findings)
         }
         runStart = -1;
     }
+}
 
+void RVSpellChecker::findWordlessOccurrences(const QString &text, Findings &findings)
+{
     // Tokens of commas and carets alone sit between two word characters.
+    const QChar *chars = text.constData();
+    const int size = text.size();
     const QStringView whole(text);
-    for (int e : withoutWords) {
-        Findings::Entry &entry = findings.entries[e];
+    for (Findings::Entry &entry : findings.entries) {
         const QStringView token(chars + entry.start, entry.length);
+        bool wordless = true;
+        for (QChar c : token)
+            wordless = wordless && !isWordCharacter(c.unicode());
+        if (!wordless)
+            continue;
         for (qsizetype position = whole.indexOf(token); position >= 0; position = whole.indexOf(token, position + 1)) {
             const int at = int(position);
             if (isBoundary(chars, size, at) && isBoundary(chars, size, at + entry.length))

@@ -50,6 +50,9 @@ private:
     int engineSpell(const QString &word);
     QByteArray encode(const QString &word) const;
     void findMisspellings(const QString &text, Findings &findings);
+    void findMisspelledTokens(const QString &text, Findings &findings);
+    static void findWordOccurrences(const QString &text, Findings &findings);
+    static void findWordlessOccurrences(const QString &text, Findings &findings);
     void forgetVerdicts();
     void saveUserDictionary();
 
