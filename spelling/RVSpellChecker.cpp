@@ -33,6 +33,16 @@ inline bool isTokenCharacter(ushort c)
     return isWordCharacter(c) || c == ',' || c == '^' || c == '\\';
 }
 
+// An apostrophe with a letter on each side belongs to the word: "wasn't",
+// "I've", "cat's". A leading or trailing one is a quote mark.
+inline bool isInnerApostrophe(const QChar *chars, int size, int position)
+{
+    const ushort c = chars[position].unicode();
+    if (c != '\'' && c != 0x2019)
+        return false;
+    return position > 0 && position + 1 < size && chars[position - 1].isLetter() && chars[position + 1].isLetter();
+}
+
 // A word boundary: a word character on exactly one side of the position.
 inline bool isBoundary(const QChar *chars, int size, int position)
 {
@@ -181,8 +191,9 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     const QChar *chars = text.constData();
     const int size = text.size();
 
-    // Tokens are runs of word characters, commas and carets; every backslash
-    // begins a token of its own. Each distinct token is spelled once.
+    // Tokens are runs of word characters, commas and carets, and apostrophes
+    // between two letters; every backslash begins a token of its own. Each
+    // distinct token is spelled once.
     QHash<QStringView, int> misspelled;
     auto takeToken = [&](int start, int end) {
         // A comma that ends a token is punctuation, not part of the word.
@@ -206,7 +217,7 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     int tokenStart = -1;
     for (int i = 0; i < size; ++i) {
         const ushort c = chars[i].unicode();
-        const bool tokenCharacter = isTokenCharacter(c);
+        const bool tokenCharacter = isTokenCharacter(c) || isInnerApostrophe(chars, size, i);
         if (tokenStart >= 0 && (!tokenCharacter || c == '\\')) {
             takeToken(tokenStart, i);
             tokenStart = -1;

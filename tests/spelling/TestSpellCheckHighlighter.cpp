@@ -98,6 +98,8 @@ void TestSpellCheckHighlighter::underlinesMisspellings_data()
                              << "  teh   teh " << Ranges { { 2, 3 }, { 8, 3 } };
     QTest::newRow("word before a comma") << "en"
                                          << "teh, cat" << Ranges { { 0, 3 } };
+    QTest::newRow("contractions and possessives are words")
+        << "en" << QString::fromUtf8("It wasn\u2019t the dog's, I've seen teh's") << Ranges { { 31, 5 } };
     QTest::newRow("one-letter misspelling") << "en"
                                             << "q cat" << Ranges {};
     QTest::newRow("German") << "de"

@@ -234,6 +234,30 @@ void TestSpellChecker::misspelledWords_data()
                                        << "кот кто γάτα γατα" << Ranges { { 4, 3 }, { 13, 4 } };
     QTest::newRow("positions in the text as passed in") << "tiny"
                                                         << "\t\tcat \n  teh" << Ranges { { 9, 3 } };
+
+    // An apostrophe between two letters is part of the word.
+    QTest::newRow("a contraction is one correct word") << "en"
+                                                       << "It wasn't me, I've said." << Ranges {};
+    QTest::newRow("a contraction with a curly apostrophe")
+        << "en" << QString::fromUtf8("It wasn\u2019t me, I\u2019ve said.") << Ranges {};
+    QTest::newRow("a possessive is one correct word") << "en"
+                                                      << "the cat's bowl" << Ranges {};
+    QTest::newRow("a misspelled possessive is one underline") << "en"
+                                                              << "teh's bowl" << Ranges { { 0, 5 } };
+    QTest::newRow("a misspelled possessive with a curly apostrophe")
+        << "en" << QString::fromUtf8("teh\u2019s bowl") << Ranges { { 0, 5 } };
+    QTest::newRow("a wrong possessive of a correct word") << "en"
+                                                          << "one of the's" << Ranges { { 7, 5 } };
+    QTest::newRow("quote marks around a word delimit it")
+        << "en"
+        << "'teh' and \u2018teh\u2019" << Ranges { { 1, 3 }, { 11, 3 }, { 1, 3 }, { 11, 3 } };
+    QTest::newRow("a trailing apostrophe delimits") << "en"
+                                                    << "the dogs' bowls" << Ranges {};
+    QTest::newRow("an apostrophe beside a digit delimits") << "en"
+                                                           << "the 1990's" << Ranges {};
+    QTest::newRow("the word part of a possessive is found alone too")
+        << "tiny"
+        << "zork's zork" << Ranges { { 0, 6 }, { 0, 4 }, { 7, 4 } };
 }
 
 void TestSpellChecker::misspelledWords()
@@ -273,6 +297,10 @@ void TestSpellChecker::matchesPlainSearch_data()
         "tehé teh",
         "teh\u00a0teh",
         "teh's teh",
+        "teh's teh'steh 's teh' 'teh",
+        "wasn't wasn\u2019t wasn''t",
+        "x'y 'x'y' teh'1 1'teh teh'_",
+        "\\teh's teh's\\s teh,'s teh',s",
         "teh-teh teh.teh",
         "12teh teh12 teh",
         "zzz,zzz, zzz",
@@ -305,7 +333,7 @@ void TestSpellChecker::matchesPlainSearch_data()
         "qq",     "zz",  ",",    ",,",      "^",
         "\\",     " ",   "  ",   "\t",      "\n",
         "\u00a0", "_",   "1",    "e\u0301", QString::fromUcs4(U"\U0001D400"),
-        "'",      ".",   "-",
+        "'",      ".",   "-",    "\u2019",  "'s",
     };
     QRandomGenerator random(20240521);
     for (int row = 0; row < 400; ++row) {

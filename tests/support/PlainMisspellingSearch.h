@@ -11,12 +11,45 @@
 // expression search per token, to hold the fast search to its results:
 // split the simplified text, then find every occurrence of each misspelled
 // token between word boundaries, once per repetition of the token.
-// Unescaped is the first form of it, which kept a trailing comma in the token
-// and put the token into the pattern as it stands.
+// Unescaped is the first form of it, which kept a trailing comma in the token,
+// put the token into the pattern as it stands and broke words at apostrophes.
 enum class PlainSearch {
     Current,
     Unescaped
 };
+
+inline bool isPlainApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// The split of the simplified text into tokens. An apostrophe is kept in a
+// token only with a letter on each side.
+inline QStringList plainTokens(const QString &simplified, PlainSearch form = PlainSearch::Current)
+{
+    if (form == PlainSearch::Unescaped)
+        return simplified.split(QRegExp(QStringLiteral("([^\\w,^\\\\]|(?=\\\\))+")), Qt::SkipEmptyParts);
+    const QStringList withApostrophes =
+        simplified.split(QRegExp(QStringLiteral("([^\\w,^\\\\'\u2019]|(?=\\\\))+")), Qt::SkipEmptyParts);
+    QStringList tokens;
+    for (const QString &token : withApostrophes) {
+        QString piece;
+        for (int i = 0; i < token.size(); ++i) {
+            const bool inner =
+                i > 0 && i + 1 < token.size() && token.at(i - 1).isLetter() && token.at(i + 1).isLetter();
+            if (isPlainApostrophe(token.at(i)) && !inner) {
+                if (!piece.isEmpty())
+                    tokens.append(piece);
+                piece.clear();
+            } else {
+                piece += token.at(i);
+            }
+        }
+        if (!piece.isEmpty())
+            tokens.append(piece);
+    }
+    return tokens;
+}
 
 inline QList<RVTextRange> plainMisspelledWords(RVSpellChecker &checker, const QString &text,
                                                PlainSearch form = PlainSearch::Current)
@@ -25,8 +58,7 @@ inline QList<RVTextRange> plainMisspelledWords(RVSpellChecker &checker, const QS
     const QString simplified = text.simplified();
     if (simplified.isEmpty())
         return result;
-    const QStringList tokens =
-        simplified.split(QRegExp(QStringLiteral("([^\\w,^\\\\]|(?=\\\\))+")), Qt::SkipEmptyParts);
+    const QStringList tokens = plainTokens(simplified, form);
     for (QString word : tokens) {
         if (form == PlainSearch::Current) {
             while (word.endsWith(QLatin1Char(',')))
