@@ -1,19 +1,137 @@
 #include "classic/RVApplication.h"
 
+#include "common/RVFileDialog.h"
+#include "common/RVI18NSupport.h"
+#include "common/RVLanguageManager.h"
+#include "common/RVSettings.h"
+#include "spelling/RVSpellCheckManager.h"
+
 #include "omq/QtMainWindow.h"
-#include "omx/Settings.h"
+
+#include "omx/AboutDialog.h"
+#include "omx/FileUtils.h"
+#include "omx/HelpManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProcess>
+
+// Resources compiled into this static library.
+static void initResources()
+{
+    Q_INIT_RESOURCE(classic);
+}
+
+namespace {
+const char OrganizationDomain[] = "ombrel.com";
+const char ProductName[] = "ombrel Rilvane";
+const char CopyrightYears[] = "2011-2016";
+const char DocumentSuffix[] = ".rvd";
+const char TextSuffix[] = ".txt";
+
+// The dialogs start in the folder of the last file chosen and remember the
+// folder of the file chosen now.
+QString askForOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    omx::Settings *settings = omx::Settings::instance();
+    const QString path = RVFileDialog::getOpenFileName(parent, caption, settings->lastFileDirectory(), filter);
+    if (!path.isEmpty())
+        settings->setLastFileDirectory(QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString askForSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &name,
+                           const QLatin1String &suffix)
+{
+    omx::Settings *settings = omx::Settings::instance();
+    const QString start =
+        QFileInfo(name).isRelative() ? QDir(settings->lastFileDirectory()).filePath(name) : name;
+    QString path = RVFileDialog::getSaveFileName(parent, caption, start, filter);
+    if (path.isEmpty())
+        return path;
+    settings->setLastFileDirectory(QFileInfo(path).absolutePath());
+    if (!path.endsWith(suffix, Qt::CaseSensitive))
+        path += suffix;
+    return path;
+}
+
+QString documentFilter()
+{
+    return QObject::tr("Translation Document") + QStringLiteral(" (*.rvd)");
+}
+
+QString textFilter()
+{
+    return QObject::tr("Text File") + QStringLiteral(" (*.txt)");
+}
+
+} // namespace
+
+QString getOpenDocumentFileName(QWidget *parent)
+{
+    return askForOpenFileName(parent, QObject::tr("Open Translation Document"), documentFilter());
+}
+
+QString getOpenTextFileName(QWidget *parent)
+{
+    const QString filter = textFilter() + QStringLiteral(";;") + QObject::tr("All files") + QStringLiteral(" (*.*)");
+    return askForOpenFileName(parent, QObject::tr("Open Text File"), filter);
+}
+
+QString getSaveDocumentFileName(QWidget *parent, const QString &name)
+{
+    const QString path = askForSaveFileName(parent, QObject::tr("Save Translation Document as"), documentFilter(),
+                                            name, QLatin1String(DocumentSuffix));
+    if (!path.isEmpty())
+        omq::QtSingleApplication::instance()->backupOpenDocument(path, qobject_cast<QMainWindow *>(parent));
+    return path;
+}
+
+QString getSaveTextFileName(QWidget *parent, const QString &caption, const QString &name)
+{
+    return askForSaveFileName(parent, caption, textFilter(), name, QLatin1String(TextSuffix));
+}
 
 RVApplication::RVApplication(int &argc, char **argv)
     : omq::QtSingleApplication(argc, argv, true, QStringLiteral("/Library/Preferences"))
 {
-    setOrganizationDomain(QStringLiteral("rilvane.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("ombrel Rilvane"));
+    initResources();
+
+    omq::QtSingleApplication::setOrganizationDomain(QLatin1String(OrganizationDomain));
+    QCoreApplication::setApplicationName(QLatin1String(ProductName));
+
+    omx::Settings::registerInstance(new RVSettings(settings()));
+    ensureSupportFolder();
+
+    omx::I18NSupport::registerInstance(new RVI18NSupport(RVEdition::Classic));
+    omx::I18NSupport::instance()->init();
+
+    connect(omx::HelpManager::instance(), &omx::HelpManager::requestAboutDialog, this, &RVApplication::showAbout);
+    connect(this, &omq::QtSingleApplication::fileOpenRequest, this,
+            QOverload<const QString &>::of(&RVApplication::openDocument));
+
     initServices(settings(), true, true);
+
+    omx::WebLanguageManager::registerInstance(new RVLanguageManager(RVEdition::Classic));
 }
 
 RVApplication::~RVApplication()
 {
+    // Made here when no pane ever asked for it; deleting it saves the user
+    // dictionaries.
+    delete RVSpellCheckManager::instance();
+    delete omx::WebLanguageManager::instance();
+    delete omx::HelpManager::instance();
+    delete omx::I18NSupport::instance();
     delete omx::Settings::instance();
+}
+
+void RVApplication::ensureSupportFolder()
+{
+    const QString folder = omx::FileUtils::userApplicationSupportFolder(true);
+    if (!QDir(folder).exists())
+        omx::FileUtils::makePath(folder);
 }
 
 QMainWindow *RVApplication::createMainWindow()
@@ -22,6 +140,49 @@ QMainWindow *RVApplication::createMainWindow()
     window->setWindowTitle(QCoreApplication::applicationName());
     window->resize(800, 600);
     return window;
+}
+
+QMainWindow *RVApplication::newMainWindow()
+{
+    return omq::QtSingleApplication::newMainWindow();
+}
+
+void RVApplication::newDocument()
+{
+    newMainWindow();
+}
+
+void RVApplication::openDocument()
+{
+    const QString fileName = getOpenDocumentFileName(mainWindow());
+    if (!fileName.isEmpty())
+        openDocument(fileName);
+}
+
+void RVApplication::openDocument(const QString &fileName)
+{
+    if (!fileName.endsWith(QLatin1String(DocumentSuffix), Qt::CaseSensitive)
+        && !fileName.endsWith(QLatin1String(TextSuffix), Qt::CaseSensitive))
+        return;
+    bool alreadyOpen = false;
+    newMainWindowWithFilePath(fileName, false, &alreadyOpen);
+}
+
+void RVApplication::showHelp()
+{
+    QProcess::startDetached(omx::FileUtils::resourceWithName(QStringLiteral("WinHelp.exe")), QStringList());
+}
+
+void RVApplication::showAbout()
+{
+    omx::AboutDialog dialog(mainWindow(), Qt::WindowFlags(), false);
+    dialog.setProductPicture(QIcon(QStringLiteral(":/RV/Images/Application200.png")).pixmap(200, 200));
+    dialog.setFullProductName(QLatin1String(ProductName));
+    dialog.setProductVersion(QCoreApplication::applicationVersion());
+    dialog.setCreditsPath(QStringLiteral(":/RV/rvAbout.html"));
+    dialog.setAcknowledgementsFileName(QStringLiteral("Acknowledgement.pdf"));
+    dialog.setCopyrightYears(QLatin1String(CopyrightYears));
+    dialog.exec();
 }
 
 int runApplication(int argc, char **argv)

@@ -3,5 +3,7 @@
 
 int main(int argc, char **argv)
 {
+    // The version the About box shows.
+    QCoreApplication::setApplicationVersion(QStringLiteral(RILVANE_VERSION));
     return runGuarded(argc, argv, runApplication);
 }

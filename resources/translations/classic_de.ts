@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Translation Document</source>
+        <translation>Übersetzungsdokument</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Open Translation Document</source>
+        <translation>Übersetzungsdokument öffnen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Open Text File</source>
+        <translation>Textdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Translation Document as</source>
+        <translation>Übersetzungsdokument speichern unter</translation>
+    </message>
+</context>
+<context>
     <name>RVActionManager</name>
     <message>
         <source>Options...</source>
@@ -326,6 +353,32 @@
     <message>
         <source>Actual Text Size</source>
         <translation>Originale Textgröße</translation>
+    </message>
+</context>
+<context>
+    <name>RVPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RVRecentFileHandler</name>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menü leeren</translation>
+    </message>
+    <message>
+        <source>Clear the recent files list</source>
+        <translation>Die Liste der zuletzt benutzten Dateien leeren</translation>
     </message>
 </context>
 </TS>
