@@ -2,11 +2,6 @@
 
 #include "common/RVSettings.h"
 
-const QString RVDocumentState::SourceIsoKey = QStringLiteral("editor.source.iso");
-const QString RVDocumentState::SourceTextKey = QStringLiteral("editor.source.text");
-const QString RVDocumentState::TargetIsoKey = QStringLiteral("editor.target.iso");
-const QString RVDocumentState::TargetTextKey = QStringLiteral("editor.target.text");
-
 RVDocumentState::RVDocumentState(const QString &sourceIsoCode, const QString &sourceText,
                                  const QString &targetIsoCode, const QString &targetText)
 {

@@ -18,10 +18,10 @@
 class RVDocumentState : public QMap<QString, QVariant>
 {
 public:
-    static const QString SourceIsoKey; // "editor.source.iso"
-    static const QString SourceTextKey; // "editor.source.text"
-    static const QString TargetIsoKey; // "editor.target.iso"
-    static const QString TargetTextKey; // "editor.target.text"
+    static inline const QString SourceIsoKey = QStringLiteral("editor.source.iso");
+    static inline const QString SourceTextKey = QStringLiteral("editor.source.text");
+    static inline const QString TargetIsoKey = QStringLiteral("editor.target.iso");
+    static inline const QString TargetTextKey = QStringLiteral("editor.target.text");
 
     RVDocumentState() = default;
     RVDocumentState(const QString &sourceIsoCode, const QString &sourceText, const QString &targetIsoCode,

@@ -10,6 +10,7 @@ RV_PACKAGES=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
     libhunspell-dev hunspell-en-us hunspell-de-de
     libjs-jquery xvfb xauth
+    clang libclang-rt-14-dev
 )
 
 rv_install_packages() {
