@@ -12,29 +12,19 @@ static void initStandInResources()
 }
 
 TranslationPageServer::TranslationPageServer(QObject *parent)
-    : QTcpServer(parent)
+    : LoopbackHttpServer(parent)
     , m_mode(Serve)
-    , m_port(0)
     , m_interactive(true)
 {
     initStandInResources();
-    connect(this, SIGNAL(newConnection()), this, SLOT(onNewConnection()));
-}
-
-bool TranslationPageServer::start()
-{
-    if (!listen(QHostAddress::LocalHost, m_port))
-        return false;
-    m_port = serverPort();
-    return true;
 }
 
 void TranslationPageServer::setMode(Mode mode)
 {
     m_mode = mode;
     if (mode == Refuse)
-        close();
-    else if (!isListening())
+        stop();
+    else
         start();
 }
 
@@ -43,33 +33,14 @@ TranslationPageServer::Mode TranslationPageServer::mode() const
     return m_mode;
 }
 
-QUrl TranslationPageServer::baseUrl() const
-{
-    QUrl url;
-    url.setScheme("http");
-    url.setHost("127.0.0.1");
-    url.setPort(m_port);
-    return url;
-}
-
-QStringList TranslationPageServer::requests() const
-{
-    return m_requests;
-}
-
 QStringList TranslationPageServer::pageRequests() const
 {
     QStringList pages;
-    for (const QString &target : m_requests) {
+    for (const QString &target : requests()) {
         if (target.startsWith("/?"))
             pages << target;
     }
     return pages;
-}
-
-void TranslationPageServer::clearRequests()
-{
-    m_requests.clear();
 }
 
 void TranslationPageServer::reset()
@@ -78,45 +49,7 @@ void TranslationPageServer::reset()
     m_sourceLanguage.clear();
     m_targetLanguage.clear();
     m_interactive = true;
-    m_requests.clear();
-}
-
-void TranslationPageServer::onNewConnection()
-{
-    while (QTcpSocket *socket = nextPendingConnection()) {
-        connect(socket, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
-        connect(socket, SIGNAL(disconnected()), this, SLOT(onDisconnected()));
-    }
-}
-
-void TranslationPageServer::onReadyRead()
-{
-    QTcpSocket *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket)
-        return;
-    QByteArray &buffer = m_buffers[socket];
-    buffer += socket->readAll();
-    const int end = buffer.indexOf("\r\n\r\n");
-    if (end < 0)
-        return;
-
-    // Only GET is spoken, one request per connection.
-    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-    buffer.clear();
-    disconnect(socket, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
-    const QByteArray target = requestLine.value(1);
-    m_requests << QString::fromLatin1(target);
-    emit requestReceived(QString::fromLatin1(target));
-    respond(socket, target);
-}
-
-void TranslationPageServer::onDisconnected()
-{
-    QTcpSocket *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket)
-        return;
-    m_buffers.remove(socket);
-    socket->deleteLater();
+    clearRequests();
 }
 
 void TranslationPageServer::respond(QTcpSocket *socket, const QByteArray &target)
@@ -163,16 +96,4 @@ QByteArray TranslationPageServer::pageFor(const QUrl &url)
     QByteArray page = file.readAll();
     page.replace("@CONFIG@", json.toUtf8());
     return page;
-}
-
-QByteArray TranslationPageServer::response(const QByteArray &status, const QByteArray &type, const QByteArray &body)
-{
-    QByteArray reply = "HTTP/1.1 " + status + "\r\n";
-    if (!type.isEmpty())
-        reply += "Content-Type: " + type + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    reply += "Cache-Control: no-store\r\n";
-    reply += "Connection: close\r\n\r\n";
-    reply += body;
-    return reply;
 }
