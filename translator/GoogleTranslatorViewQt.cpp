@@ -3,7 +3,7 @@
 #include "translator/RVTranslationResultHandler.h"
 #include "translator/RVTranslatorHost.h"
 
-#include "omx/Settings.h"
+#include "omx/web/ServiceAddress.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -154,17 +154,8 @@ QString GoogleTranslatorViewQt::targetLanguage() const
 
 QUrl GoogleTranslatorViewQt::urlTemplate()
 {
-    const QString configured = omx::Settings::instance()->value(ServiceUrlKey, DefaultServiceUrl).toString();
-    QUrl service(configured, QUrl::StrictMode);
-    const QString scheme = service.scheme().toLower();
-    if (!service.isValid() || service.host().isEmpty() || (scheme != "https" && scheme != "http"))
-        service = QUrl(DefaultServiceUrl);
-
     // Only scheme, host and port are taken; path and query are the page's own.
-    QUrl url;
-    url.setScheme(service.scheme());
-    url.setHost(service.host());
-    url.setPort(service.port());
+    QUrl url = omx::serviceAddress(ServiceUrlKey, DefaultServiceUrl);
     url.setPath("/");
     return url;
 }

@@ -381,4 +381,63 @@
         <translation>Die Liste der zuletzt benutzten Dateien leeren</translation>
     </message>
 </context>
+<context>
+    <name>omx::GoogleTranslator</name>
+    <message>
+        <source>The translation service sent a reply far larger than any translation.</source>
+        <translation>Der Übersetzungsdienst hat eine Antwort geschickt, die weit größer ist als jede Übersetzung.</translation>
+    </message>
+    <message>
+        <source>The translation service sent an empty reply.</source>
+        <translation>Der Übersetzungsdienst hat eine leere Antwort geschickt.</translation>
+    </message>
+    <message>
+        <source>The translation service sent a reply that could not be read.</source>
+        <translation>Die Antwort des Übersetzungsdienstes konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The translation service sent no translation.</source>
+        <translation>Der Übersetzungsdienst hat keine Übersetzung geschickt.</translation>
+    </message>
+    <message>
+        <source>The translation service did not answer in time.</source>
+        <translation>Der Übersetzungsdienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The translation service refuses further requests for now (too many requests). Please try again later.</source>
+        <translation>Der Übersetzungsdienst nimmt vorerst keine weiteren Anfragen an (zu viele Anfragen). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The translation service answered with an error (HTTP %1 %2).</source>
+        <translation>Der Übersetzungsdienst hat mit einem Fehler geantwortet (HTTP %1 %2).</translation>
+    </message>
+    <message>
+        <source>The translation service refused the connection.</source>
+        <translation>Der Übersetzungsdienst hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The translation service could not be found. Please check your network connection.</source>
+        <translation>Der Übersetzungsdienst wurde nicht gefunden. Bitte prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The translation service closed the connection before it answered.</source>
+        <translation>Der Übersetzungsdienst hat die Verbindung vor seiner Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the translation service could not be made.</source>
+        <translation>Eine sichere Verbindung zum Übersetzungsdienst konnte nicht hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>There is no network connection.</source>
+        <translation>Es besteht keine Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The proxy server of the Network preferences could not be used (%1).</source>
+        <translation>Der Proxyserver aus den Netzwerkeinstellungen konnte nicht verwendet werden (%1).</translation>
+    </message>
+    <message>
+        <source>The translation failed: %1</source>
+        <translation>Die Übersetzung ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
 </TS>

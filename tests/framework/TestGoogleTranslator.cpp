@@ -1,0 +1,391 @@
+// The network translator against a loopback stand-in of the service's web API.
+
+#include "support/TranslationApiServer.h"
+
+#include "omx/NetworkPreferencePage.h"
+#include "omx/Settings.h"
+#include "omx/web/GoogleTranslator.h"
+
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The translator as rilvane-classic uses it: with the romanisation.
+class RomanisingTranslator : public omx::GoogleTranslator
+{
+public:
+    bool wantsTransliteration() const override { return true; }
+};
+
+// A long text of sentences and lines, none of them near the request limit.
+QString longText(int length)
+{
+    static const char *const sentences[] = { "The quick brown fox jumps over the lazy dog.",
+                                             "Pack my box with five dozen liquor jugs!",
+                                             "How vexingly quick daft zebras jump?",
+                                             "Sphinx of black quartz, judge my vow." };
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += QString::fromLatin1(sentences[i % 4]) + (i % 7 == 6 ? "\n" : " ");
+    return text.trimmed();
+}
+
+} // namespace
+
+class TestGoogleTranslator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void translatesOneText_data();
+    void translatesOneText();
+    void automaticDetectionIsTheServiceCode();
+    void textArrivesUnchanged();
+    void readsTheOlderReplyForm();
+    void longTextIsSplitAndJoined();
+    void textWithoutBreaksIsCutUnderTheLimit();
+    void splitKeepsEveryCharacter_data();
+    void splitKeepsEveryCharacter();
+    void failureEndsWithAReason_data();
+    void failureEndsWithAReason();
+    void failureHalfWayThroughALongText();
+    void newRequestSupersedesTheRunningOne();
+    void requestAfterAFailureStartsAfresh();
+    void blankTextNeedsNoRequest();
+    void serviceAddressMustBeHttp_data();
+    void serviceAddressMustBeHttp();
+    void goesThroughTheProxyOfTheNetworkPage();
+
+private:
+    QTemporaryDir m_home;
+    QScopedPointer<QSettings> m_store;
+    QScopedPointer<omx::Settings> m_settings;
+    QScopedPointer<TranslationApiServer> m_server;
+};
+
+void TestGoogleTranslator::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_store.reset(new QSettings(m_home.filePath("settings.ini"), QSettings::IniFormat));
+    m_settings.reset(new omx::Settings(m_store.data()));
+    omx::Settings::registerInstance(m_settings.data());
+}
+
+void TestGoogleTranslator::init()
+{
+    m_server.reset(new TranslationApiServer);
+    QVERIFY(m_server->start());
+    m_settings->setValue(omx::GoogleTranslator::ServiceUrlKey, m_server->baseUrl().toString());
+}
+
+void TestGoogleTranslator::cleanup()
+{
+    m_server.reset();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+void TestGoogleTranslator::translatesOneText_data()
+{
+    QTest::addColumn<bool>("romanising");
+    QTest::newRow("the classic translator asks for the romanisation") << true;
+    QTest::newRow("the plain translator asks for the translation only") << false;
+}
+
+void TestGoogleTranslator::translatesOneText()
+{
+    QFETCH(bool, romanising);
+    QScopedPointer<omx::GoogleTranslator> translator(romanising ? new RomanisingTranslator
+                                                                : new omx::GoogleTranslator);
+    QSignalSpy finished(translator.data(), &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(translator.data(), &omx::GoogleTranslator::notifyErrorOccured);
+
+    const QString text = "Good morning. How are you?";
+    translator->translate(text, "en", "de");
+    QVERIFY(translator->isRunning());
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!translator->isRunning());
+    QCOMPARE(translator->translation(), TranslationApiServer::translationOf(text));
+    QCOMPARE(translator->transliteration(),
+             romanising ? TranslationApiServer::transliterationOf(text) : QString());
+
+    QCOMPARE(m_server->queries().size(), 1);
+    QVERIFY(m_server->requests().first().startsWith("/translate_a/single?"));
+    const QUrlQuery query = m_server->queries().first();
+    QCOMPARE(query.queryItemValue("client"), QString("gtx"));
+    QCOMPARE(query.queryItemValue("sl"), QString("en"));
+    QCOMPARE(query.queryItemValue("tl"), QString("de"));
+    QCOMPARE(query.queryItemValue("hl"), QString("en"));
+    QCOMPARE(query.queryItemValue("q", QUrl::FullyDecoded), text);
+    QStringList details = query.allQueryItemValues("dt");
+    QCOMPARE(details, romanising ? QStringList({ "t", "rm" }) : QStringList({ "t" }));
+}
+
+void TestGoogleTranslator::automaticDetectionIsTheServiceCode()
+{
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    translator.translate("Bonjour", "--", "en");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(m_server->queries().first().queryItemValue("sl"), QString("auto"));
+}
+
+void TestGoogleTranslator::textArrivesUnchanged()
+{
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    const QString text = QString::fromUtf8("a&q=b+c d%20e #f?g ü 日本 \xF0\x9F\x98\x80");
+    translator.translate(text, "en&tl=fr", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    const QUrlQuery query = m_server->queries().first();
+    QCOMPARE(query.queryItemValue("q", QUrl::FullyDecoded), text);
+    QCOMPARE(query.allQueryItemValues("q").size(), 1);
+    QCOMPARE(query.queryItemValue("sl", QUrl::FullyDecoded), QString("en&tl=fr"));
+    QCOMPARE(query.allQueryItemValues("tl"), QStringList("de"));
+    QCOMPARE(translator.translation(), TranslationApiServer::translationOf(text));
+}
+
+void TestGoogleTranslator::readsTheOlderReplyForm()
+{
+    m_server->setMode(TranslationApiServer::ServeSparse);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    const QString text = "One, two. [Three], \"four\".";
+    translator.translate(text, "en", "ru");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(translator.translation(), TranslationApiServer::translationOf(text));
+    QCOMPARE(translator.transliteration(), TranslationApiServer::transliterationOf(text));
+}
+
+void TestGoogleTranslator::longTextIsSplitAndJoined()
+{
+    const QString text = longText(3 * omx::GoogleTranslator::MaxRequestLength + 500);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate(text, "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 0);
+
+    const QStringList pieces = m_server->texts();
+    QCOMPARE(pieces.size(), 4);
+    int position = 0;
+    for (const QString &piece : pieces) {
+        QVERIFY(piece.size() <= omx::GoogleTranslator::MaxRequestLength);
+        QVERIFY2(piece.endsWith('.') || piece.endsWith('!') || piece.endsWith('?'), qPrintable(piece.right(20)));
+        // In order, and nothing left out between them but white space.
+        const int found = text.indexOf(piece, position);
+        QVERIFY(found >= 0);
+        QVERIFY(text.mid(position, found - position).trimmed().isEmpty());
+        position = found + piece.size();
+    }
+    QCOMPARE(position, text.size());
+    QCOMPARE(translator.translation(), TranslationApiServer::translationOf(text));
+}
+
+void TestGoogleTranslator::textWithoutBreaksIsCutUnderTheLimit()
+{
+    const QString text(2 * omx::GoogleTranslator::MaxRequestLength + 10, QChar('x'));
+    omx::GoogleTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    translator.translate(text, "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(m_server->texts().size(), 3);
+    QCOMPARE(m_server->texts().join(QString()), text);
+    QCOMPARE(translator.translation(), text.toUpper());
+}
+
+void TestGoogleTranslator::splitKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("pieces");
+
+    QTest::newRow("a short text is one piece") << "  Hello world.  " << 50 << 1;
+    QTest::newRow("sentences are not cut in the middle") << "One two. Three four. Five six." << 12 << 3;
+    QTest::newRow("a line end is a break") << "First line\nsecond line\n\nthird" << 14 << 3;
+    QTest::newRow("words are kept whole without a sentence end") << "alpha beta gamma delta" << 10 << 3;
+    QTest::newRow("a surrogate pair is never cut")
+        << QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80") << 3 << 3;
+}
+
+void TestGoogleTranslator::splitKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(int, pieces);
+
+    QString lead;
+    const QList<omx::GoogleTranslator::Piece> split = omx::GoogleTranslator::splitText(text, limit, &lead);
+    QCOMPARE(split.size(), pieces);
+    QString joined = lead;
+    for (const omx::GoogleTranslator::Piece &piece : split) {
+        QVERIFY(piece.text.size() <= limit);
+        QVERIFY(!piece.text.isEmpty());
+        QCOMPARE(piece.text, piece.text.trimmed());
+        QVERIFY(!piece.text.at(0).isLowSurrogate());
+        QVERIFY(!piece.text.at(piece.text.size() - 1).isHighSurrogate());
+        joined += piece.text + piece.gap;
+    }
+    QCOMPARE(joined, text);
+}
+
+void TestGoogleTranslator::failureEndsWithAReason_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a refused connection") << int(TranslationApiServer::Refuse) << "refused the connection";
+    QTest::newRow("a service that never answers") << int(TranslationApiServer::Hang) << "did not answer in time";
+    QTest::newRow("a connection dropped without an answer") << int(TranslationApiServer::Drop)
+                                                           << "closed the connection";
+    QTest::newRow("an HTTP error") << int(TranslationApiServer::ServerError) << "HTTP 503";
+    QTest::newRow("the rate limit") << int(TranslationApiServer::RateLimit) << "too many requests";
+    QTest::newRow("an empty reply") << int(TranslationApiServer::EmptyBody) << "empty reply";
+    QTest::newRow("a page instead of the array") << int(TranslationApiServer::Garbage) << "could not be read";
+    QTest::newRow("an array without a translation") << int(TranslationApiServer::NoTranslation)
+                                                    << "no translation";
+    QTest::newRow("a reply far larger than any translation") << int(TranslationApiServer::Huge) << "far larger";
+}
+
+void TestGoogleTranslator::failureEndsWithAReason()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, reason);
+
+    RomanisingTranslator translator;
+    translator.setTimeout(500);
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate("Earlier text.", "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+
+    m_server->setMode(TranslationApiServer::Mode(mode));
+    translator.translate("Hello.", "en", "de");
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY2(failed.first().first().toString().contains(reason, Qt::CaseInsensitive),
+             qPrintable(failed.first().first().toString()));
+    QVERIFY(!translator.isRunning());
+    // The earlier result stays; nothing else is reported.
+    QTest::qWait(700);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(translator.translation(), QString("EARLIER TEXT."));
+}
+
+void TestGoogleTranslator::failureHalfWayThroughALongText()
+{
+    m_server->setMode(TranslationApiServer::Garbage, 1);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate(longText(3 * omx::GoogleTranslator::MaxRequestLength), "en", "de");
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(m_server->texts().size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(m_server->texts().size(), 2);
+    QVERIFY(translator.translation().isEmpty());
+}
+
+void TestGoogleTranslator::newRequestSupersedesTheRunningOne()
+{
+    m_server->setDelay(200);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate("First text.", "en", "de");
+    QTRY_COMPARE(m_server->texts().size(), 1);
+    translator.translate("Second text.", "en", "fr");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(translator.translation(), QString("SECOND TEXT."));
+    QTest::qWait(400);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(translator.translation(), QString("SECOND TEXT."));
+}
+
+void TestGoogleTranslator::requestAfterAFailureStartsAfresh()
+{
+    m_server->setMode(TranslationApiServer::RateLimit);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate("Again.", "en", "de");
+    QTRY_COMPARE(failed.count(), 1);
+    m_server->setMode(TranslationApiServer::Serve);
+    translator.translate("Again.", "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(translator.translation(), QString("AGAIN."));
+    QCOMPARE(m_server->texts(), QStringList({ "Again.", "Again." }));
+}
+
+void TestGoogleTranslator::blankTextNeedsNoRequest()
+{
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    translator.translate(" \n ", "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(translator.translation(), QString(" \n "));
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestGoogleTranslator::serviceAddressMustBeHttp_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("https is taken with its port") << "https://api.example:8443/some/path?x=1"
+                                                  << "https://api.example:8443/translate_a/single";
+    QTest::newRow("http is taken") << "HTTP://127.0.0.1:8080" << "http://127.0.0.1:8080/translate_a/single";
+    QTest::newRow("a file address falls back to the default")
+        << "file:///etc/passwd" << "https://translate.googleapis.com/translate_a/single";
+    QTest::newRow("a script address falls back to the default")
+        << "javascript:alert(1)" << "https://translate.googleapis.com/translate_a/single";
+    QTest::newRow("an address without a host falls back to the default")
+        << "https://" << "https://translate.googleapis.com/translate_a/single";
+}
+
+void TestGoogleTranslator::serviceAddressMustBeHttp()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    m_settings->setValue(omx::GoogleTranslator::ServiceUrlKey, configured);
+    QCOMPARE(omx::GoogleTranslator::serviceUrl().toString(), expected);
+}
+
+void TestGoogleTranslator::goesThroughTheProxyOfTheNetworkPage()
+{
+    // The service's host does not exist; only the proxy can answer.
+    m_settings->setValue(omx::GoogleTranslator::ServiceUrlKey, "http://translate.example");
+    {
+        omx::NetworkPreferencePage page;
+        page.loadSettings();
+        page.findChild<QRadioButton *>("m_manualProxyButton")->setChecked(true);
+        page.findChild<QLineEdit *>("m_hostEdit")->setText("127.0.0.1");
+        page.findChild<QSpinBox *>("m_portSpinBox")->setValue(m_server->port());
+        QVERIFY(page.applySettings());
+    }
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    translator.translate("Through the proxy.", "en", "de");
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY2(m_server->requests().first().startsWith("http://translate.example/translate_a/single?"),
+             qPrintable(m_server->requests().first()));
+    QCOMPARE(translator.translation(), QString("THROUGH THE PROXY."));
+}
+
+QTEST_MAIN(TestGoogleTranslator)
+#include "TestGoogleTranslator.moc"

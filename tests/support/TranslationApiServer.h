@@ -1,0 +1,66 @@
+#ifndef RV_SUPPORT_TRANSLATIONAPISERVER_H
+#define RV_SUPPORT_TRANSLATIONAPISERVER_H
+
+#include "support/LoopbackHttpServer.h"
+
+#include <QList>
+#include <QUrlQuery>
+
+// A loopback stand-in for the translation service's web API
+// (translate_a/single). It answers with replies of the real shape (the
+// translated segments, then the romanisation segment), or with what goes
+// wrong out there: refused connections, silence, dropped connections, HTTP
+// errors, the rate limit, empty, unreadable and huge replies. It also serves
+// requests in a proxy's absolute form, so it can stand in for a proxy.
+class TranslationApiServer : public LoopbackHttpServer
+{
+    Q_OBJECT
+
+public:
+    enum Mode {
+        Serve,
+        ServeSparse, // the older reply form that leaves out nulls ("[1,,2]")
+        Refuse, // nothing listens on the port
+        Hang, // requests are read and never answered
+        Drop, // the connection is closed without an answer
+        ServerError, // 503
+        RateLimit, // 429
+        EmptyBody, // 200 without a body
+        Garbage, // 200 with an HTML page
+        NoTranslation, // 200 with an array that holds no segment
+        Huge // 200 with a body of several megabytes and no length
+    };
+
+    explicit TranslationApiServer(QObject *parent = nullptr);
+
+    // The mode from the next request on; the first servedFirst requests
+    // after this call are still served normally.
+    void setMode(Mode mode, int servedFirst = 0);
+    // Every answer waits this long.
+    void setDelay(int milliseconds);
+
+    // The queries of the requests, oldest first.
+    QList<QUrlQuery> queries() const;
+    // The decoded q of every request.
+    QStringList texts() const;
+
+    // What the stand-in makes of a text: each sentence in capitals, and a
+    // romanisation in small letters.
+    static QString translationOf(const QString &text);
+    static QString transliterationOf(const QString &text);
+    // The reply to a text in the service's form, with the romanisation
+    // segment when it was asked for.
+    static QByteArray replyFor(const QString &text, bool romanised, bool sparse = false);
+
+protected:
+    void respond(QTcpSocket *socket, const QByteArray &target) override;
+
+private:
+    void answer(QTcpSocket *socket, const QUrl &url);
+
+    Mode m_mode;
+    int m_servedFirst;
+    int m_delay;
+};
+
+#endif
