@@ -3,7 +3,18 @@
 set -euo pipefail
 
 RV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-RV_BUILD=${RV_BUILD:-$RV_ROOT/build}
+# RV_SANITIZE=1: a build of its own with AddressSanitizer and UBSan.
+RV_SANITIZE=${RV_SANITIZE:-0}
+if [ "$RV_SANITIZE" = 1 ]; then
+    RV_BUILD=${RV_BUILD:-$RV_ROOT/build-sanitize}
+    # The first report ends the program that made it, build-time tools and
+    # tests alike. Leak reports are off: Qt, fontconfig and WebKit keep
+    # caches for the life of the process.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=0}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+else
+    RV_BUILD=${RV_BUILD:-$RV_ROOT/build}
+fi
 
 RV_PACKAGES=(
     cmake g++ make pkg-config
@@ -31,7 +42,9 @@ rv_install_packages() {
 
 rv_build() {
     if [ ! -f "$RV_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$RV_ROOT" -B "$RV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        local sanitize=OFF
+        [ "$RV_SANITIZE" = 1 ] && sanitize=ON
+        cmake -S "$RV_ROOT" -B "$RV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_SANITIZE=$sanitize
     fi
     # Build jobs: RV_JOBS, else one per core.
     cmake --build "$RV_BUILD" --parallel "${RV_JOBS:-$(nproc)}" "$@"
