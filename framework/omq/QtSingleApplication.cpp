@@ -1,8 +1,10 @@
 #include "omq/QtSingleApplication.h"
 
+#include "omq/ChannelServer.h"
 #include "omq/QtAppDelegate.h"
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
+#include "omx/Logging.h"
 #include "omx/MenuBar.h"
 #include "omx/NetworkPreferencePage.h"
 #include "omx/Settings.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMainWindow>
@@ -38,7 +39,11 @@ const char RefusedReply = 'R';
 const char BringToFrontOption[] = "-bringToFront";
 
 // How long a connection may take to deliver its whole message.
-const int ReceiveTimeoutMs = 10000;
+constexpr int ReceiveTimeoutMs = 10000;
+// How much Qt reads from a connection ahead of us.
+constexpr qint64 ReadAheadBytes = 64 * 1024;
+// Pause before listening again when the channel could not be reopened.
+constexpr int RelistenDelayMs = 1000;
 
 QString userId()
 {
@@ -91,7 +96,7 @@ QtSingleApplication::~QtSingleApplication()
     delete omx::HelpManager::instance();
     omx::MenuBar::releaseSharedMenuBar();
     if (m_server)
-        m_server->close();
+        m_server->closeChannel();
 }
 
 bool QtSingleApplication::isGuiEnabled() const
@@ -121,17 +126,15 @@ QSettings *QtSingleApplication::settings() const
 
 QString QtSingleApplication::serverName() const
 {
-    // Per user and per program; the socket lives in the user's private
-    // runtime folder so nobody else can take its place.
+    // Per user and per program, hashed into a short name so that the path
+    // stays within the socket name limit whatever the folder.
     const QByteArray key = (userId() + QLatin1Char('\n') + QCoreApplication::organizationName() + QLatin1Char('\n')
                             + QCoreApplication::applicationName())
                                .toUtf8();
-    const QString hash =
-        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/omq-single-") + userId() + QLatin1Char('-') + hash;
+    const QString name = QStringLiteral("omq-")
+        + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+    const QString folder = ChannelServer::privateFolder(name.size());
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
 }
 
 bool QtSingleApplication::isRunning()
@@ -140,12 +143,32 @@ bool QtSingleApplication::isRunning()
     return m_running;
 }
 
+namespace {
+
+// Connects to the channel; true when a process of this user answers there.
+bool connectToOwnInstance(QLocalSocket *socket, const QString &serverName, int timeoutMs)
+{
+    socket->connectToServer(serverName);
+    if (!socket->waitForConnected(timeoutMs))
+        return false;
+    if (ChannelServer::isSameUserPeer(socket->socketDescriptor()))
+        return true;
+    qCWarning(RV_FRAMEWORK) << "single-instance channel: a process of another user listens at" << serverName;
+    socket->abort();
+    return false;
+}
+
+} // namespace
+
 void QtSingleApplication::claimChannel()
 {
     if (m_channelChecked)
         return;
     m_channelChecked = true;
+    m_running = false;
     m_serverName = serverName();
+    if (m_serverName.isEmpty())
+        return;
 
     // Two programs starting at once must not both remove and re-create the
     // socket; the lock file serialises the check.
@@ -154,25 +177,52 @@ void QtSingleApplication::claimChannel()
     lock.tryLock(5000);
 
     QLocalSocket probe;
-    probe.connectToServer(m_serverName);
-    if (probe.waitForConnected(1000)) {
+    if (connectToOwnInstance(&probe, m_serverName, 1000)) {
         probe.disconnectFromServer();
         m_running = true;
         return;
     }
 
-    // Nobody answers: whatever is left at the name belongs to an instance
-    // that ended without cleaning up.
-    QLocalServer::removeServer(m_serverName);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, SIGNAL(newConnection()), this, SLOT(onNewConnection()));
-    if (!m_server->listen(m_serverName)) {
-        qWarning("Single-instance channel unavailable: %s", qPrintable(m_server->errorString()));
+    // Nobody of ours answers: whatever is left at the name belongs to an
+    // instance that ended without cleaning up, or to nobody we trust.
+    m_server = new ChannelServer(this);
+    connect(m_server, &QLocalServer::newConnection, this, &QtSingleApplication::onNewConnection);
+    connect(m_server, &ChannelServer::listeningLost, this, &QtSingleApplication::onListeningLost, Qt::QueuedConnection);
+    if (!listenOnChannel()) {
         delete m_server;
         m_server = nullptr;
     }
-    m_running = false;
+}
+
+bool QtSingleApplication::listenOnChannel()
+{
+    QLocalServer::removeServer(m_serverName);
+    if (m_server->listenAt(m_serverName))
+        return true;
+    qCWarning(RV_FRAMEWORK) << "single-instance channel unavailable:" << m_server->errorString();
+    return false;
+}
+
+void QtSingleApplication::onListeningLost()
+{
+    // Qt stops listening for good after an accept error (most often: no
+    // file descriptor left). The connections held are what used them up.
+    const QList<QLocalSocket *> sockets = m_pending.keys();
+    for (QLocalSocket *socket : sockets)
+        dropConnection(socket);
+    qCWarning(RV_FRAMEWORK) << "single-instance channel closed:" << m_server->errorString() << "- listening again";
+
+    QLockFile lock(m_serverName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    lock.tryLock(5000);
+    // A later start may have taken the name meanwhile; it keeps it.
+    QLocalSocket probe;
+    if (connectToOwnInstance(&probe, m_serverName, 1000)) {
+        qCWarning(RV_FRAMEWORK) << "single-instance channel taken over by another instance";
+        return;
+    }
+    if (!listenOnChannel())
+        QTimer::singleShot(RelistenDelayMs, this, &QtSingleApplication::onListeningLost);
 }
 
 bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments, int timeoutMs)
@@ -197,8 +247,7 @@ bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments,
         return false;
 
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(timeoutMs))
+    if (!connectToOwnInstance(&socket, m_serverName, timeoutMs))
         return false;
     QByteArray frame(4, Qt::Uninitialized);
     qToBigEndian<quint32>(quint32(payload.size()), frame.data());
@@ -219,56 +268,116 @@ bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments,
 void QtSingleApplication::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        m_pending.insert(socket, QByteArray());
-        connect(socket, SIGNAL(readyRead()), this, SLOT(onSocketReadyRead()));
-        connect(socket, SIGNAL(disconnected()), socket, SLOT(deleteLater()));
+        if (m_pending.size() >= MaxPendingConnections)
+            dropIdlestConnection(nullptr);
+        // Qt reads no more than this ahead of us.
+        socket->setReadBufferSize(ReadAheadBytes);
+        m_pending.insert(socket, PendingMessage { QByteArray(), 0, ++m_activity });
+        connect(socket, &QLocalSocket::readyRead, this, &QtSingleApplication::onSocketReadyRead);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // A sender that never finishes its message is dropped.
-        QTimer::singleShot(ReceiveTimeoutMs, socket, SLOT(deleteLater()));
-        connect(socket, SIGNAL(destroyed(QObject *)), this, SLOT(onSocketDestroyed(QObject *)));
+        QTimer::singleShot(ReceiveTimeoutMs, socket, &QObject::deleteLater);
+        // Only the pointer's value is used: the socket is gone by then.
+        connect(socket, &QObject::destroyed, this, [this, socket] { forgetConnection(socket); });
         if (socket->bytesAvailable())
-            QMetaObject::invokeMethod(this, "onSocketReadyRead", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &QtSingleApplication::onSocketReadyRead, Qt::QueuedConnection);
     }
 }
 
-void QtSingleApplication::onSocketDestroyed(QObject *socket)
+void QtSingleApplication::forgetConnection(QLocalSocket *socket)
 {
-    m_pending.remove(static_cast<QLocalSocket *>(socket));
+    const auto it = m_pending.find(socket);
+    if (it == m_pending.end())
+        return;
+    m_pendingBytes -= it->reserved;
+    m_pending.erase(it);
+}
+
+void QtSingleApplication::dropConnection(QLocalSocket *socket)
+{
+    forgetConnection(socket);
+    socket->abort();
+    socket->deleteLater();
+}
+
+bool QtSingleApplication::dropIdlestConnection(QLocalSocket *except)
+{
+    QLocalSocket *idlest = nullptr;
+    quint64 oldest = 0;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it.key() != except && (!idlest || it->lastActivity < oldest)) {
+            idlest = it.key();
+            oldest = it->lastActivity;
+        }
+    }
+    if (!idlest)
+        return false;
+    dropConnection(idlest);
+    return true;
+}
+
+void QtSingleApplication::replyAndClose(QLocalSocket *socket, bool accepted)
+{
+    forgetConnection(socket);
+    socket->write(accepted ? &AcceptedReply : &RefusedReply, 1);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+void QtSingleApplication::readAvailable(QLocalSocket *socket, PendingMessage *pending, int upTo)
+{
+    const int held = pending->buffer.size();
+    const qint64 wanted = qMin<qint64>(upTo - held, socket->bytesAvailable());
+    if (wanted <= 0)
+        return;
+    pending->buffer.resize(held + int(wanted));
+    const qint64 got = socket->read(pending->buffer.data() + held, wanted);
+    pending->buffer.resize(held + int(qMax<qint64>(got, 0)));
+    pending->lastActivity = ++m_activity;
+}
+
+bool QtSingleApplication::receive(QLocalSocket *socket)
+{
+    auto it = m_pending.find(socket);
+    readAvailable(socket, &*it, 4);
+    if (it->buffer.size() < 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(it->buffer.constData());
+    if (length > quint32(MaxMessageSize)) {
+        replyAndClose(socket, false);
+        return true;
+    }
+    const int frameSize = 4 + int(length);
+    if (it->reserved < frameSize) {
+        // A frame is held whole, and all of them within MaxPendingBytes: the
+        // idlest other connections make room.
+        while (m_pendingBytes - it->reserved + frameSize > MaxPendingBytes && dropIdlestConnection(socket)) {
+            it = m_pending.find(socket);
+        }
+        m_pendingBytes += frameSize - it->reserved;
+        it->reserved = frameSize;
+        it->buffer.reserve(frameSize);
+    }
+    readAvailable(socket, &*it, frameSize);
+    if (it->buffer.size() < frameSize)
+        return false;
+    QStringList arguments;
+    const bool valid = decodeMessage(it->buffer.mid(4), &arguments);
+    replyAndClose(socket, valid);
+    if (valid)
+        handleOtherInstanceMessage(arguments);
+    return true;
 }
 
 void QtSingleApplication::onSocketReadyRead()
 {
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        QLocalSocket *socket = it.key();
-        QByteArray &buffer = it.value();
-        // Never read more than one whole frame into memory.
-        const qint64 wanted = 4 + MaxMessageSize - buffer.size();
-        if (wanted > 0 && socket->bytesAvailable())
-            buffer += socket->read(wanted);
-        if (buffer.size() < 4) {
+        if (!receive(it.key())) {
             ++it;
             continue;
         }
-        const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-        if (length > quint32(MaxMessageSize)) {
-            socket->write(&RefusedReply, 1);
-            socket->flush();
-            socket->disconnectFromServer();
-            it = m_pending.erase(it);
-            continue;
-        }
-        if (buffer.size() < int(4 + length)) {
-            ++it;
-            continue;
-        }
-        QStringList arguments;
-        const bool valid = decodeMessage(buffer.mid(4, length), &arguments);
-        socket->write(valid ? &AcceptedReply : &RefusedReply, 1);
-        socket->flush();
-        socket->disconnectFromServer();
-        it = m_pending.erase(it);
-        if (valid)
-            handleOtherInstanceMessage(arguments);
-        // The handler may have run an event loop; start over.
+        // The handler may have run an event loop, and connections may have
+        // gone; start over.
         it = m_pending.begin();
     }
 }

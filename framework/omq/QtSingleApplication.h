@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QLocalServer;
 class QLocalSocket;
 class QMainWindow;
 class QMenu;
@@ -15,6 +14,7 @@ class QSettings;
 
 namespace omq {
 
+class ChannelServer;
 class QtAppDelegate;
 
 // The application base of both programs: one running instance per user and
@@ -34,6 +34,11 @@ class QtSingleApplication : public QApplication
 public:
     // Largest forwarded message accepted, in bytes; longer ones are refused.
     static constexpr int MaxMessageSize = 1024 * 1024;
+    // Most connections the running instance keeps while their messages
+    // arrive, and most bytes it holds for all of them together; beyond
+    // either, the connection idle longest is dropped.
+    static constexpr int MaxPendingConnections = 16;
+    static constexpr int MaxPendingBytes = 4 * MaxMessageSize;
     // Most entries kept in the recent-file list.
     static constexpr int MaxRecentFiles = 10;
 
@@ -58,12 +63,15 @@ public:
     bool isRunning();
 
     // Sends the list to the running instance and waits until it has taken
-    // it. False when no instance answered, the list is over MaxMessageSize or
-    // the instance refused it. Relative file paths are made absolute first,
-    // since the running instance has a working directory of its own.
+    // it. False when no instance answered, the list is over MaxMessageSize,
+    // the instance refused it, or the other end is not this user's.
+    // Relative file paths are made absolute first, since the running
+    // instance has a working directory of its own.
     bool sendOtherInstanceMessage(const QStringList &arguments, int timeoutMs = 5000);
 
-    // The single-instance channel's name (a socket path on this platform).
+    // The single-instance channel's name: a short socket path in a folder
+    // that only this user can write. Empty when there is no such folder;
+    // the program then runs without single instance.
     QString serverName() const;
 
     // Interprets a command line (the program path first): every argument
@@ -138,14 +146,31 @@ protected:
 private slots:
     void onNewConnection();
     void onSocketReadyRead();
-    void onSocketDestroyed(QObject *socket);
+    void onListeningLost();
     void onMainWindowDestroyed(QObject *window);
     void onRecentFileTriggered();
     void onClearRecentFiles();
     void onStartEventLoop();
 
 private:
+    // A connection whose message is still arriving.
+    struct PendingMessage {
+        QByteArray buffer;
+        // Bytes counted against MaxPendingBytes: the whole frame once its
+        // length is known.
+        int reserved = 0;
+        quint64 lastActivity = 0;
+    };
+
     void claimChannel();
+    bool listenOnChannel();
+    void dropConnection(QLocalSocket *socket);
+    void forgetConnection(QLocalSocket *socket);
+    bool dropIdlestConnection(QLocalSocket *except);
+    void replyAndClose(QLocalSocket *socket, bool accepted);
+    void readAvailable(QLocalSocket *socket, PendingMessage *pending, int upTo);
+    // Takes what arrived; true when the connection is done with.
+    bool receive(QLocalSocket *socket);
     void trackMainWindow(QMainWindow *window);
     void bringWindowToFront(QMainWindow *window);
     static QList<int> fileArgumentIndexes(const QStringList &arguments);
@@ -157,8 +182,10 @@ private:
     bool m_running = false;
     bool m_servicesStarted = false;
     QString m_serverName;
-    QLocalServer *m_server = nullptr;
-    QHash<QLocalSocket *, QByteArray> m_pending;
+    ChannelServer *m_server = nullptr;
+    QHash<QLocalSocket *, PendingMessage> m_pending;
+    qint64 m_pendingBytes = 0;
+    quint64 m_activity = 0;
     QtAppDelegate *m_appDelegate;
     QList<QMainWindow *> m_mainWindows;
     QPointer<QMainWindow> m_lastActiveWindow;

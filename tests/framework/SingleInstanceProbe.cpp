@@ -9,15 +9,21 @@
 // must refuse: "oversize", a frame whose length exceeds the limit, and
 // "hugecount", a short frame announcing an enormous list, both by hand and
 // reporting the answer as "reply:<byte|none>"; "biglist", an argument list
-// over the limit through sendOtherInstanceMessage.
+// over the limit through sendOtherInstanceMessage; "channel", only the
+// channel's name, without claiming it.
+//
+// RV_PROBE_SPAREFILES=N leaves the first instance N file descriptors beyond
+// those it holds once it owns the channel.
 
 #include "omq/QtMainWindow.h"
 #include "omq/QtSingleApplication.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QtEndian>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -48,7 +54,7 @@ public:
         const QString name = qEnvironmentVariable("RV_PROBE_NAME");
         if (!name.isEmpty())
             QCoreApplication::setApplicationName(name);
-        connect(this, SIGNAL(fileOpenRequest(QString)), this, SLOT(onFileOpenRequest(QString)));
+        connect(this, &ProbeApplication::fileOpenRequest, this, &ProbeApplication::onFileOpenRequest);
     }
 
 protected:
@@ -87,12 +93,24 @@ static int sendRawFrame(const QString &serverName, const QByteArray &frame)
     return 0;
 }
 
+// Leaves the process only the given number of descriptors beyond those open.
+static void limitFileDescriptors(int spare)
+{
+    const int open = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    struct rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = rlim_t(open + spare);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int main(int argc, char **argv)
 {
     ProbeApplication application(argc, argv);
+    const QString mode = qEnvironmentVariable("RV_PROBE_MODE");
     report(QStringLiteral("channel:") + application.serverName());
+    if (mode == QLatin1String("channel"))
+        return 0;
     if (application.isRunning()) {
-        const QString mode = qEnvironmentVariable("RV_PROBE_MODE");
         if (mode == QLatin1String("oversize")) {
             return sendRawFrame(application.serverName(),
                                 bigEndian(omq::QtSingleApplication::MaxMessageSize + 1) + QByteArray(64 * 1024, 'x'));
@@ -108,6 +126,8 @@ int main(int argc, char **argv)
         return 0;
     }
     report(QStringLiteral("first"));
+    if (qEnvironmentVariableIsSet("RV_PROBE_SPAREFILES"))
+        limitFileDescriptors(qEnvironmentVariableIntValue("RV_PROBE_SPAREFILES"));
     application.processArguments(QCoreApplication::arguments());
     return application.exec();
 }

@@ -1,6 +1,7 @@
 // The single-instance channel between real processes: forwarding, bringing
 // to the front, a socket left by a killed instance, messages that must be
-// refused and simultaneous starts.
+// refused, simultaneous starts, where the channel may live, other users on
+// either end, and floods of connections.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,88 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QtEndian>
 #include <QtTest>
+
+#include "omq/QtSingleApplication.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const uid_t Nobody = 65534;
+
+// A connected local socket to the path, or -1.
+int connectTo(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    struct timeval timeout = { 2, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    struct sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    qstrncpy(address.sun_path, native.constData(), sizeof(address.sun_path));
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// How many of the connections the other end has not closed.
+int openConnections(const QList<int> &fds)
+{
+    int open = 0;
+    for (int fd : fds) {
+        char byte = 0;
+        const ssize_t got = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        open += got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 1 : 0;
+    }
+    return open;
+}
+
+QByteArray frameOf(const QStringList &arguments)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << arguments;
+    QByteArray frame(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
+    return frame + payload;
+}
+
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject
 {
@@ -28,8 +110,20 @@ private slots:
     void badMessagesAreRefused_data();
     void badMessagesAreRefused();
     void simultaneousStartsElectOneInstance();
+    void channelLivesInAPrivateFolder_data();
+    void channelLivesInAPrivateFolder();
+    void untrustedFolderIsNotUsed_data();
+    void untrustedFolderIsNotUsed();
+    void listenerOfAnotherUserIsNotTrusted();
+    void senderOfAnotherUserIsRefused();
+    void floodOfIdleConnectionsKeepsTheChannel_data();
+    void floodOfIdleConnectionsKeepsTheChannel();
+    void floodOfUnfinishedMessagesHoldsLittleMemory();
 
 private:
+    QString channelName();
+    QString deepFolder();
+    void expectForwarding(QProcess *first, const QString &file);
     QProcess *startProbe(const QStringList &arguments, const QString &mode = QString());
     QStringList lines(QProcess *process);
     bool waitForLine(QProcess *process, const QString &line, int timeoutMs = 15000);
@@ -38,8 +132,15 @@ private:
 
     QString m_name;
     QTemporaryDir m_workDir;
+    // A folder of the current case's own.
+    QString m_caseDir;
     QList<QProcess *> m_processes;
     QHash<QProcess *, QByteArray> m_output;
+    // Environment of the probes beyond the test's own; an empty value
+    // removes the variable.
+    QHash<QString, QString> m_environment;
+    QList<int> m_sockets;
+    QList<pid_t> m_children;
 };
 
 void TestSingleInstance::init()
@@ -48,6 +149,8 @@ void TestSingleInstance::init()
     // earlier case or run interferes.
     m_name = QStringLiteral("RilvaneProbe-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QVERIFY(m_workDir.isValid());
+    m_caseDir = m_workDir.path() + QLatin1Char('/') + m_name.right(8);
+    QVERIFY(QDir().mkpath(m_caseDir));
 }
 
 void TestSingleInstance::cleanup()
@@ -61,6 +164,15 @@ void TestSingleInstance::cleanup()
     }
     m_processes.clear();
     m_output.clear();
+    m_environment.clear();
+    for (int fd : qAsConst(m_sockets))
+        ::close(fd);
+    m_sockets.clear();
+    for (pid_t child : qAsConst(m_children)) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    m_children.clear();
 }
 
 QProcess *TestSingleInstance::startProbe(const QStringList &arguments, const QString &mode)
@@ -69,6 +181,12 @@ QProcess *TestSingleInstance::startProbe(const QStringList &arguments, const QSt
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("RV_PROBE_NAME"), m_name);
     environment.insert(QStringLiteral("RV_PROBE_MODE"), mode);
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it) {
+        if (it.value().isEmpty())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(m_workDir.path());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -256,6 +374,287 @@ void TestSingleInstance::simultaneousStartsElectOneInstance()
         }
     }
     QCOMPARE(owners, 1);
+}
+
+QString TestSingleInstance::channelName()
+{
+    QProcess *probe = startProbe(QStringList(), QStringLiteral("channel"));
+    if (!runToEnd(probe))
+        return QString();
+    for (const QString &line : lines(probe)) {
+        if (line.startsWith(QLatin1String("channel:")))
+            return line.mid(8);
+    }
+    return QString();
+}
+
+QString TestSingleInstance::deepFolder()
+{
+    QString folder = m_caseDir + QStringLiteral("/runtime");
+    while (folder.size() < 160)
+        folder += QStringLiteral("/a-rather-long-folder-name");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+// A later start hands the file to the first instance, which is still the
+// first and still answers.
+void TestSingleInstance::expectForwarding(QProcess *first, const QString &file)
+{
+    QProcess *later = startProbe({ file });
+    QVERIFY(runToEnd(later));
+    QVERIFY2(lines(later).contains(QStringLiteral("forwarded:1")), qPrintable(lines(later).join('|')));
+    QVERIFY(waitForLine(first, QStringLiteral("front")));
+    QVERIFY(lines(first).contains(QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath(file)));
+}
+
+void TestSingleInstance::channelLivesInAPrivateFolder_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("the runtime folder") << "runtime";
+    QTest::newRow("no runtime folder") << "none";
+    QTest::newRow("a runtime folder of another user: never the shared temporary folder") << "foreign";
+    QTest::newRow("a runtime folder too deep for a socket name") << "deep";
+}
+
+void TestSingleInstance::channelLivesInAPrivateFolder()
+{
+    QFETCH(QString, setting);
+    if (setting == QLatin1String("foreign") && ::geteuid() != 0)
+        QSKIP("needs root to give a folder to another user");
+    const QString shared = m_caseDir + QStringLiteral("/shared-tmp");
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    m_environment.insert(QStringLiteral("TMPDIR"), shared);
+    if (setting == QLatin1String("none"))
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    else if (setting == QLatin1String("deep"))
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), deepFolder());
+    if (setting == QLatin1String("foreign")) {
+        const QString foreign = m_caseDir + QStringLiteral("/foreign-runtime");
+        QVERIFY(QDir().mkpath(foreign));
+        QVERIFY(::chmod(QFile::encodeName(foreign).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(foreign).constData(), Nobody, Nobody) == 0);
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), foreign);
+    }
+
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+    QString channel;
+    for (const QString &line : lines(first)) {
+        if (line.startsWith(QLatin1String("channel:")))
+            channel = line.mid(8);
+    }
+    QVERIFY(!channel.isEmpty());
+    // Room for the terminating zero in every platform's socket address.
+    QVERIFY2(QFile::encodeName(channel).size() < 104, qPrintable(channel));
+    QVERIFY2(isPrivateFolder(QFileInfo(channel).path()), qPrintable(channel));
+    expectForwarding(first, QStringLiteral("p.txt"));
+}
+
+void TestSingleInstance::untrustedFolderIsNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder others can write") << "writable";
+    QTest::newRow("a link to a folder") << "link";
+    QTest::newRow("a folder of another user") << "foreign";
+}
+
+void TestSingleInstance::untrustedFolderIsNotUsed()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("foreign") && ::geteuid() != 0)
+        QSKIP("needs root to give a folder to another user");
+
+    // A runtime folder too deep for a socket leaves the folder of our own in
+    // the temporary folder, which someone else made first.
+    const QString shared = m_caseDir + QStringLiteral("/shared-tmp");
+    QVERIFY(QDir().mkpath(shared));
+    m_environment.insert(QStringLiteral("TMPDIR"), shared);
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), deepFolder());
+    const QString taken = shared + QStringLiteral("/omq-") + QString::number(::geteuid());
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QDir().mkpath(m_caseDir + QStringLiteral("/elsewhere")));
+        QVERIFY(QFile::link(m_caseDir + QStringLiteral("/elsewhere"), taken));
+    } else {
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(::chmod(QFile::encodeName(taken).constData(), kind == QLatin1String("writable") ? 0777 : 0700) == 0);
+        if (kind == QLatin1String("foreign"))
+            QVERIFY(::chown(QFile::encodeName(taken).constData(), Nobody, Nobody) == 0);
+    }
+
+    // Single instance is off rather than in someone else's hands.
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+    QVERIFY2(lines(first).contains(QStringLiteral("channel:")), qPrintable(lines(first).join('|')));
+    QVERIFY(lines(first).contains(QStringLiteral("first")));
+    QVERIFY(QDir(taken).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestSingleInstance::listenerOfAnotherUserIsNotTrusted()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to listen as another user");
+    const QString channel = channelName();
+    QVERIFY(!channel.isEmpty());
+
+    // Another user's listener at our channel's name, which passes on what
+    // it receives.
+    int received[2];
+    QVERIFY(::pipe(received) == 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(channel).constData(), sizeof(address.sun_path));
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The credentials a listener shows are those it listened with.
+        if (::seteuid(Nobody) != 0 || ::listen(listener, 8) != 0)
+            ::_exit(1);
+        for (;;) {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            char buffer[4096];
+            ssize_t got = 0;
+            while (connection >= 0 && (got = ::read(connection, buffer, sizeof(buffer))) > 0) {
+                if (::write(received[1], buffer, size_t(got)) < 0)
+                    ::_exit(1);
+            }
+            if (connection >= 0)
+                ::close(connection);
+        }
+    }
+    m_children.append(child);
+    ::close(listener);
+    ::close(received[1]);
+    m_sockets.append(received[0]);
+
+    // The start takes the channel over and tells the stranger nothing.
+    QProcess *start = startProbe({ QStringLiteral("secret.txt") });
+    QVERIFY(waitForLine(start, QStringLiteral("window")));
+    QVERIFY2(lines(start).contains(QStringLiteral("first")), qPrintable(lines(start).join('|')));
+    char byte = 0;
+    QCOMPARE(::recv(received[0], &byte, 1, MSG_DONTWAIT), ssize_t(-1));
+    expectForwarding(start, QStringLiteral("q.txt"));
+}
+
+void TestSingleInstance::senderOfAnotherUserIsRefused()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to connect as another user");
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+    const QString channel = channelName();
+    const QByteArray frame = frameOf({ QStringLiteral("probe"), QStringLiteral("/tmp/planted.txt") });
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Another user as the peer sees it, still able to reach our folder.
+        if (::seteuid(Nobody) != 0)
+            ::_exit(2);
+        ::setfsuid(0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        struct sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(channel).constData(), sizeof(address.sun_path));
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
+            ::_exit(3);
+        if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
+            ::_exit(0);
+        struct pollfd wait = { fd, POLLIN, 0 };
+        char reply = 0;
+        const bool answered = ::poll(&wait, 1, 5000) == 1 && ::read(fd, &reply, 1) == 1;
+        ::_exit(answered ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    expectForwarding(first, QStringLiteral("r.txt"));
+    QCOMPARE(linesAfter(first, QStringLiteral("window")),
+             (QStringList { QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("r.txt"),
+                            QStringLiteral("front") }));
+}
+
+void TestSingleInstance::floodOfIdleConnectionsKeepsTheChannel_data()
+{
+    QTest::addColumn<int>("spareFiles");
+    QTest::newRow("more connections than the instance keeps") << 64;
+    QTest::newRow("no file descriptor left to accept with") << 6;
+}
+
+void TestSingleInstance::floodOfIdleConnectionsKeepsTheChannel()
+{
+    QFETCH(int, spareFiles);
+    m_environment.insert(QStringLiteral("RV_PROBE_SPAREFILES"), QString::number(spareFiles));
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+    m_environment.remove(QStringLiteral("RV_PROBE_SPAREFILES"));
+    const QString channel = channelName();
+
+    for (int i = 0; i < 250; ++i) {
+        const int fd = connectTo(channel);
+        if (fd >= 0)
+            m_sockets.append(fd);
+    }
+    QVERIFY(!m_sockets.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(openConnections(m_sockets) <= omq::QtSingleApplication::MaxPendingConnections, 30000);
+    expectForwarding(first, QStringLiteral("s.txt"));
+}
+
+void TestSingleInstance::floodOfUnfinishedMessagesHoldsLittleMemory()
+{
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+    const QString channel = channelName();
+    const qint64 before = residentKiB(first->processId());
+    QVERIFY(before > 0);
+
+    // Each announces the largest message and sends all of it but a byte.
+    constexpr int Connections = 128;
+    const qint64 body = omq::QtSingleApplication::MaxMessageSize - 1;
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(omq::QtSingleApplication::MaxMessageSize), header.data());
+    QHash<int, qint64> sent;
+    for (int i = 0; i < Connections; ++i) {
+        const int fd = connectTo(channel);
+        if (fd < 0)
+            continue;
+        m_sockets.append(fd);
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        if (::send(fd, header.constData(), 4, MSG_NOSIGNAL) == 4)
+            sent.insert(fd, 0);
+    }
+    const QByteArray chunk(64 * 1024, 'x');
+    // Write until the instance takes nothing more for a second.
+    for (;;) {
+        QVector<struct pollfd> waiting;
+        for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+            if (it.value() < body)
+                waiting.append({ it.key(), POLLOUT, 0 });
+        }
+        if (waiting.isEmpty() || ::poll(waiting.data(), nfds_t(waiting.size()), 1000) <= 0)
+            break;
+        for (const struct pollfd &entry : qAsConst(waiting)) {
+            if (entry.revents & (POLLERR | POLLHUP)) {
+                sent[entry.fd] = body;
+            } else if (entry.revents & POLLOUT) {
+                const ssize_t written = ::send(entry.fd, chunk.constData(),
+                                               size_t(qMin<qint64>(chunk.size(), body - sent[entry.fd])), MSG_NOSIGNAL);
+                if (written > 0)
+                    sent[entry.fd] += written;
+                else if (errno != EAGAIN)
+                    sent[entry.fd] = body;
+            }
+        }
+    }
+    const qint64 grown = residentKiB(first->processId()) - before;
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
+    expectForwarding(first, QStringLiteral("t.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
