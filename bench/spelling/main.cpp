@@ -2,11 +2,11 @@
 // a ratio to a reference measured in the same run.
 
 #include "PresetHighlighter.h"
-#include "ProseGenerator.h"
 #include "spelling/RVSpellCheckHighlighter.h"
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
 #include "support/PlainMisspellingSearch.h"
+#include "support/ProseGenerator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
