@@ -1,11 +1,14 @@
 #include "spelling/RVSpellCheckHighlighter.h"
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
+#include "support/ProseGenerator.h"
 #include "support/TextRangeToString.h"
 
 #include "omx/FileUtils.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,7 +57,45 @@ Ranges underlines(QTextEdit &edit, int blockNumber = 0)
     return underlines(edit.document()->findBlockByNumber(blockNumber));
 }
 
+// Every block's layout formats, as (start, length) lists with the format.
+QVector<QVector<QTextLayout::FormatRange>> allFormats(QTextDocument *document)
+{
+    QVector<QVector<QTextLayout::FormatRange>> result;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        result.append(block.layout()->formats());
+    return result;
+}
+
+int blocksWithoutLines(QTextDocument *document)
+{
+    int count = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            ++count;
+    }
+    return count;
+}
+
+// A pane as the editor shows it.
+void showPane(QTextEdit &edit)
+{
+    // No blinking text cursor in the way of comparing two panes' pictures.
+    edit.setCursorWidth(0);
+    edit.resize(700, 500);
+    edit.show();
+}
+
+enum class Change {
+    SpellingOn,
+    OtherLanguage,
+    LearnedWord,
+    SpellingOff,
+    AttachedDuringLayout
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestSpellCheckHighlighter : public QObject
 {
@@ -73,6 +114,9 @@ private slots:
     void learnedWordInOnePane();
     void typingRehighlightsTheBlockOnly();
     void nextMisspellingWalksTheUnderlines();
+    void wholeDocumentPassMatchesPerBlockPass_data();
+    void wholeDocumentPassMatchesPerBlockPass();
+    void attachedHighlighterFormatsOnce();
 };
 
 void TestSpellCheckHighlighter::init()
@@ -299,6 +343,108 @@ void TestSpellCheckHighlighter::nextMisspellingWalksTheUnderlines()
     }
     QCOMPARE(words, (QStringList { "teh", "teh's", "Teh", QString::fromUtf8("dgo\u2019s"), "teh,cat" }));
     QCOMPARE(found, underlined);
+}
+
+void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass_data()
+{
+    QTest::addColumn<Change>("change");
+
+    QTest::newRow("switching spelling on") << Change::SpellingOn;
+    QTest::newRow("changing the language") << Change::OtherLanguage;
+    QTest::newRow("learning a word") << Change::LearnedWord;
+    QTest::newRow("switching spelling off") << Change::SpellingOff;
+    QTest::newRow("attaching while the document is still being laid out") << Change::AttachedDuringLayout;
+}
+
+void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass()
+{
+    QFETCH(Change, change);
+
+    // Long enough that Qt lays it out in steps from the event loop.
+    const QString text = ProseGenerator(11).document(300 * 1024);
+    QTextEdit ours;
+    QTextEdit perBlock;
+    showPane(ours);
+    showPane(perBlock);
+    ours.setPlainText(text);
+    perBlock.setPlainText(text);
+    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&ours);
+    RVSpellCheckHighlighter *reference = new RVSpellCheckHighlighter(&perBlock);
+    RVSpellChecker *english = RVSpellCheckManager::instance()->checker(QStringLiteral("en"));
+
+    auto apply = [&](RVSpellCheckHighlighter *target) {
+        switch (change) {
+        case Change::SpellingOn:
+        case Change::AttachedDuringLayout:
+            target->changeLanguage(QStringLiteral("en"));
+            break;
+        case Change::OtherLanguage:
+            target->changeLanguage(QStringLiteral("de"));
+            break;
+        case Change::LearnedWord:
+            target->rehighlight();
+            break;
+        case Change::SpellingOff:
+            target->setEnabled(false);
+            break;
+        }
+    };
+    if (change != Change::AttachedDuringLayout) {
+        highlighter->changeLanguage(QStringLiteral("en"));
+        reference->changeLanguage(QStringLiteral("en"));
+        if (change == Change::SpellingOn) {
+            highlighter->setEnabled(false);
+            reference->setEnabled(false);
+        }
+        QTRY_COMPARE(ours.document()->documentLayout()->documentSize(),
+                     perBlock.document()->documentLayout()->documentSize());
+        ours.verticalScrollBar()->setValue(ours.verticalScrollBar()->maximum() / 2);
+        perBlock.verticalScrollBar()->setValue(ours.verticalScrollBar()->value());
+    }
+    if (change == Change::SpellingOn) {
+        highlighter->setEnabled(true);
+        reference->setEnabled(true);
+    } else {
+        if (change == Change::LearnedWord) {
+            const QTextBlock middle = ours.document()->findBlockByNumber(ours.document()->blockCount() / 2);
+            const QList<RVTextRange> found = english->distinctMisspelledWords(middle.text());
+            QVERIFY(!found.isEmpty());
+            english->learnWord(middle.text().mid(found.first().start, found.first().length));
+        }
+        apply(highlighter);
+        apply(reference);
+    }
+    const int scrolled = ours.verticalScrollBar()->value();
+    // What QSyntaxHighlighter itself does: format and lay out block by block.
+    reference->QSyntaxHighlighter::rehighlight();
+
+    QCOMPARE(allFormats(ours.document()), allFormats(perBlock.document()));
+    QCOMPARE(ours.verticalScrollBar()->value(), scrolled);
+    QVERIFY(!ours.document()->isModified());
+    QVERIFY(!ours.document()->isUndoAvailable());
+    QCOMPARE(ours.toPlainText(), text);
+
+    // Laid out in full, no block is left without lines, and the pane looks
+    // as the block-by-block pass leaves it.
+    ours.document()->documentLayout()->documentSize();
+    QTRY_COMPARE(blocksWithoutLines(ours.document()), 0);
+    perBlock.document()->documentLayout()->documentSize();
+    QTRY_COMPARE(ours.verticalScrollBar()->maximum(), perBlock.verticalScrollBar()->maximum());
+    perBlock.verticalScrollBar()->setValue(ours.verticalScrollBar()->value());
+    QCOMPARE(ours.viewport()->grab().toImage(), perBlock.viewport()->grab().toImage());
+}
+
+void TestSpellCheckHighlighter::attachedHighlighterFormatsOnce()
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("teh cat\nthe dgo\nand more"));
+    CountingHighlighter *highlighter = new CountingHighlighter(&edit);
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(highlighter->highlighted, 3);
+    // Nothing is left for QSyntaxHighlighter to format again from the event loop.
+    QTest::qWait(50);
+    QCOMPARE(highlighter->highlighted, 3);
+    QCOMPARE(underlines(edit, 1), (Ranges { { 4, 3 } }));
 }
 
 QTEST_MAIN(TestSpellCheckHighlighter)
