@@ -2,15 +2,15 @@
 #include "common/RVProcessEntry.h"
 
 // The application body: one application object; a later instance hands its
-// command line to the running one and ends with 0.
+// command line to the running one and ends with 0, or with 1 when that one
+// does not take it.
 static int runApplication(int argc, char **argv)
 {
     RVApplication application(argc, argv);
     if (application.isRunning()) {
         QStringList arguments = QCoreApplication::arguments();
         arguments.append(QStringLiteral("-bringToFront"));
-        application.sendOtherInstanceMessage(arguments);
-        return 0;
+        return forwardToRunningInstance(&application, arguments);
     }
     application.processArguments(QCoreApplication::arguments());
     return application.exec();

@@ -1,7 +1,12 @@
 #include "common/RVProcessEntry.h"
 
+#include "omq/QtSingleApplication.h"
+
 #include <QApplication>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <unistd.h>
 
 int runGuarded(int argc, char **argv, int (*body)(int argc, char **argv))
 {
@@ -16,4 +21,17 @@ int runGuarded(int argc, char **argv, int (*body)(int argc, char **argv))
         QMessageBox::critical(QApplication::activeWindow(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
         return -1;
     }
+}
+
+int forwardToRunningInstance(omq::QtSingleApplication *application, const QStringList &arguments)
+{
+    if (application->sendOtherInstanceMessage(arguments))
+        return 0;
+    const QString text = QObject::tr("%1 is running but does not answer.").arg(QCoreApplication::applicationName());
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    // Started from a desktop, nobody would read standard error.
+    if (!::isatty(STDERR_FILENO))
+        QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text);
+    return 1;
 }

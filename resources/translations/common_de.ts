@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>%1 is running but does not answer.</source>
+        <translation>%1 läuft, antwortet aber nicht.</translation>
+    </message>
+    <message>
         <source>Failed to open file: &quot;%1&quot;.</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
     </message>

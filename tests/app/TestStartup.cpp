@@ -18,7 +18,10 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 // Whole starts of the program, each in a process of its own: Getting Started
 // at start, command-line documents, a second instance forwarding to the first
@@ -30,6 +33,7 @@ const char StartupProbe[] = "--startup-probe";
 const char ThrowProbe[] = "--throw-probe";
 const char ThrowInLoopProbe[] = "--throw-in-loop-probe";
 const char SecondInstanceProbe[] = "--second-instance-probe";
+const char ForwardProbe[] = "--forward-probe";
 
 void report(const QString &line)
 {
@@ -78,6 +82,29 @@ int runSecondInstanceProbe(int argc, char **argv)
     report(QStringLiteral("services %1").arg(application.servicesStarted()));
     report(QStringLiteral("delegate %1").arg(application.appDelegate()->value()));
     return 0;
+}
+
+// A later start as runApplication makes it, whose box (when there is one)
+// is reported and answered.
+int runForwardProbe(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    if (!application.isRunning())
+        return 2;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            report(QStringLiteral("box %1: %2").arg(box->windowTitle(), box->text()));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(100);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.append(QStringLiteral("-bringToFront"));
+    return forwardToRunningInstance(&application, arguments);
 }
 
 bool s_answerCatchAllBox = false;
@@ -158,6 +185,8 @@ private slots:
     void onlyFirstInstanceStartsServices();
     void catchAllBox_data();
     void catchAllBox();
+    void hungFirstInstanceFromADesktop();
+    void hungFirstInstanceFromATerminal();
 
 private:
     // Runs a probe of this program in a home of its own; its lines of output.
@@ -343,6 +372,45 @@ void TestStartup::catchAllBox()
     QCOMPARE(exitCode, 255);
 }
 
+// A later start while this first instance is busy: it never takes the list,
+// since this process runs no event loop while it waits for the start.
+void TestStartup::hungFirstInstanceFromADesktop()
+{
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(), QStringList() << QLatin1String(ForwardProbe));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    const QString text = QStringLiteral("ombrel Rilvane 2016 is running but does not answer.");
+    QCOMPARE(QString::fromLocal8Bit(second.readAllStandardOutput()).trimmed(),
+             QStringLiteral("box ombrel Rilvane 2016: ") + text);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(text));
+}
+
+// The same from a terminal: the message goes there, and no box waits.
+void TestStartup::hungFirstInstanceFromATerminal()
+{
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0);
+    QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/rilvane");
+    QProcess second;
+    second.setStandardErrorFile(QString::fromLocal8Bit(::ptsname(terminal)));
+    second.start(program, QStringList());
+    const bool finished = second.waitForFinished(60000);
+    if (!finished)
+        second.kill();
+    QByteArray shown;
+    char buffer[512];
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    for (ssize_t got; (got = ::read(terminal, buffer, sizeof(buffer))) > 0;)
+        shown.append(buffer, int(got));
+    ::close(terminal);
+    QVERIFY2(finished, "a box waits for an answer");
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(shown.contains("ombrel Rilvane 2016 is running but does not answer."), shown.constData());
+}
+
 int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -354,6 +422,8 @@ int main(int argc, char **argv)
         }
         if (qstrcmp(argv[i], SecondInstanceProbe) == 0)
             return runSecondInstanceProbe(argc, argv);
+        if (qstrcmp(argv[i], ForwardProbe) == 0)
+            return runForwardProbe(argc, argv);
         if (qstrcmp(argv[i], ThrowInLoopProbe) == 0) {
             s_answerCatchAllBox = true;
             return runGuarded(argc, argv, throwWhileBuildingFirstWindow);
