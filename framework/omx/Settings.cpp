@@ -1,8 +1,17 @@
 #include "omx/Settings.h"
 
+#include "omx/Logging.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QLockFile>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <exception>
 
 namespace omx {
 
@@ -13,6 +22,92 @@ const char LastFileDirectoryKey[] = "/app/lastFileDirectory";
 const char RecentFilesKey[] = "/app/recentFiles";
 
 QPointer<QSettings> s_store;
+
+// How QSettings writes a value it keeps as a data stream, and the same
+// value as the raw bytes of that stream, marked.
+const char VariantTag[] = "@Variant(";
+const char MarkedTag[] = "@ByteArray(~rilvane-variant~";
+const char Marker[] = "~rilvane-variant~";
+
+bool decodesWhole(const QByteArray &stream)
+{
+    try {
+        QDataStream in(stream);
+        // The version QSettings writes with.
+        in.setVersion(QDataStream::Qt_4_0);
+        QVariant value;
+        in >> value;
+        return in.status() == QDataStream::Ok && in.atEnd();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool isReadable(const QVariant &value)
+{
+    if (value.type() == QVariant::List) {
+        for (const QVariant &item : value.toList()) {
+            if (!isReadable(item))
+                return false;
+        }
+        return true;
+    }
+    if (value.type() != QVariant::ByteArray)
+        return true;
+    const QByteArray bytes = value.toByteArray();
+    return !bytes.startsWith(Marker) || decodesWhole(bytes.mid(int(sizeof(Marker)) - 1));
+}
+
+// QSettings reads a value it keeps as a data stream without checking it: a
+// damaged one reads as a wrong value or, where the sizes it claims cannot be
+// allocated, throws, and then on every start. Before the store reads the
+// file, such values are taken out of it and logged; the rest stays.
+void dropUnreadableValues(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray text = file.readAll();
+    file.close();
+    if (!text.contains(VariantTag))
+        return;
+
+    // A copy that reads each such value as its raw stream, marked.
+    QTemporaryDir folder;
+    const QString copyName = folder.filePath(QStringLiteral("settings.conf"));
+    QFile copyFile(copyName);
+    if (!folder.isValid() || !copyFile.open(QIODevice::WriteOnly))
+        return;
+    copyFile.write(text.replace(VariantTag, MarkedTag));
+    copyFile.close();
+
+    QStringList damaged;
+    {
+        QSettings copy(copyName, QSettings::IniFormat);
+        for (const QString &key : copy.allKeys()) {
+            if (!isReadable(copy.value(key)))
+                damaged.append(key);
+        }
+        if (damaged.isEmpty())
+            return;
+        for (const QString &key : qAsConst(damaged)) {
+            qCWarning(RV_FRAMEWORK) << "settings value that cannot be read, left out:" << key << "in" << fileName;
+            copy.remove(key);
+        }
+        copy.sync();
+        if (copy.status() != QSettings::NoError)
+            return;
+    }
+    if (!copyFile.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray cleaned = copyFile.readAll().replace(MarkedTag, VariantTag);
+    // The lock QSettings itself takes while it writes the file.
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    lock.lock();
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(cleaned) != cleaned.size() || !out.commit())
+        qCWarning(RV_FRAMEWORK) << "settings file not cleaned:" << fileName << out.errorString();
+}
 }
 
 Settings *Settings::s_instance = nullptr;
@@ -49,6 +144,10 @@ QSettings *Settings::applicationStore()
         QString organization = QCoreApplication::organizationName();
         if (organization.isEmpty())
             organization = QCoreApplication::applicationName();
+        const QString fileName =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, QCoreApplication::applicationName())
+                .fileName();
+        dropUnreadableValues(fileName);
         s_store = new QSettings(QSettings::NativeFormat, QSettings::UserScope, organization,
                                 QCoreApplication::applicationName(), QCoreApplication::instance());
     }
@@ -62,7 +161,13 @@ QSettings *Settings::settings() const
 
 QVariant Settings::value(const QString &key, const QVariant &defaultValue) const
 {
-    return m_settings->value(key, defaultValue);
+    // What cannot be read counts as missing, should Qt still throw on it.
+    try {
+        return m_settings->value(key, defaultValue);
+    } catch (const std::exception &error) {
+        qCWarning(RV_FRAMEWORK) << "settings value that cannot be read:" << key << error.what();
+        return defaultValue;
+    }
 }
 
 void Settings::setValue(const QString &key, const QVariant &value)
@@ -77,7 +182,7 @@ void Settings::sync()
 
 QByteArray Settings::mainWindowGeometry() const
 {
-    return m_settings->value(GeometryKey).toByteArray();
+    return value(GeometryKey).toByteArray();
 }
 
 void Settings::setMainWindowGeometry(const QByteArray &geometry)
@@ -87,7 +192,7 @@ void Settings::setMainWindowGeometry(const QByteArray &geometry)
 
 QByteArray Settings::mainWindowState() const
 {
-    return m_settings->value(StateKey).toByteArray();
+    return value(StateKey).toByteArray();
 }
 
 void Settings::setMainWindowState(const QByteArray &state)
@@ -97,7 +202,7 @@ void Settings::setMainWindowState(const QByteArray &state)
 
 QString Settings::lastFileDirectory() const
 {
-    return m_settings->value(LastFileDirectoryKey).toString();
+    return value(LastFileDirectoryKey).toString();
 }
 
 void Settings::setLastFileDirectory(const QString &directory)
@@ -107,7 +212,7 @@ void Settings::setLastFileDirectory(const QString &directory)
 
 QStringList Settings::recentFiles() const
 {
-    return m_settings->value(RecentFilesKey).toStringList();
+    return value(RecentFilesKey).toStringList();
 }
 
 void Settings::setRecentFiles(const QStringList &files)

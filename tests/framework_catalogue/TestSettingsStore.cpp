@@ -1,5 +1,8 @@
 #include "omx/Settings.h"
 
+#include <QDataStream>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -22,6 +25,8 @@ private slots:
     void geometryAndState();
     void instanceRegistration();
     void storeWithoutOrganisation();
+    void damagedValueReadsAsMissing_data();
+    void damagedValueReadsAsMissing();
 };
 
 void TestSettingsStore::initTestCase()
@@ -154,6 +159,78 @@ void TestSettingsStore::storeWithoutOrganisation()
     QCOMPARE(store->status(), QSettings::NoError);
     QSettings reopened(store->fileName(), QSettings::IniFormat);
     QCOMPARE(omx::Settings(&reopened).recentFiles(), QStringList { QStringLiteral("/classic/a.rvd") });
+}
+
+// The data stream of a QStringList value that claims 2^31 entries.
+static QByteArray hugeListStream()
+{
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(QVariant::StringList) << quint8(0) << quint32(0x80000000u);
+    return stream;
+}
+
+void TestSettingsStore::damagedValueReadsAsMissing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("defaultValue");
+    QTest::newRow("the recent files claim 2^31 entries") << "/app/recentFiles" << QVariant(QStringList());
+    QTest::newRow("a flag that is a damaged list reads as its default") << "/pref/spellCheck" << QVariant(true);
+}
+
+void TestSettingsStore::damagedValueReadsAsMissing()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, defaultValue);
+
+    // A store of its own, written before the program starts.
+    delete omx::Settings::instance();
+    delete omx::Settings::applicationStore();
+    QCoreApplication::setOrganizationName(QStringLiteral("RilvaneTests"));
+    QCoreApplication::setApplicationName(
+        QStringLiteral("TestSettingsDamaged-%1").arg(qHash(QByteArray(QTest::currentDataTag()))));
+    const QVariantMap map { { QStringLiteral("a"), 1 }, { QStringLiteral("b"), QStringLiteral("two") } };
+    const QByteArray geometry("\x01\x02\xd9\xd0geometry", 12);
+    QString fileName;
+    {
+        QSettings written(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                          QCoreApplication::applicationName());
+        fileName = written.fileName();
+        written.clear();
+        written.setValue(QStringLiteral("/app/lastFileDirectory"), QStringLiteral("/home/ada, notes"));
+        written.setValue(QStringLiteral("/mainwindow/geometry"), geometry);
+        written.setValue(QStringLiteral("/good/map"), map);
+        written.setValue(key, hugeListStream());
+    }
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    // The raw stream becomes the value's own stream.
+    const int at = text.indexOf("=@ByteArray(", text.indexOf(key.mid(key.lastIndexOf('/') + 1).toLatin1() + '='));
+    QVERIFY(at > 0);
+    text.replace(at, 12, "=@Variant(");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(key.mid(1))));
+    omx::Settings *settings = omx::Settings::instance();
+    QCOMPARE(settings->value(key, defaultValue), defaultValue);
+    QCOMPARE(settings->lastFileDirectory(), QStringLiteral("/home/ada, notes"));
+    QCOMPARE(settings->mainWindowGeometry(), geometry);
+    QCOMPARE(settings->value(QStringLiteral("/good/map")).toMap(), map);
+
+    // Nothing else is lost when the store is written.
+    settings->setRecentFiles({ QStringLiteral("/home/ada/b.rvd") });
+    settings->sync();
+    QSettings reopened(fileName, QSettings::IniFormat);
+    QCOMPARE(reopened.value(QStringLiteral("/app/lastFileDirectory")).toString(), QStringLiteral("/home/ada, notes"));
+    QCOMPARE(reopened.value(QStringLiteral("/mainwindow/geometry")).toByteArray(), geometry);
+    QCOMPARE(reopened.value(QStringLiteral("/good/map")).toMap(), map);
+    QCOMPARE(reopened.value(QStringLiteral("/app/recentFiles")).toStringList(),
+             QStringList { QStringLiteral("/home/ada/b.rvd") });
 }
 
 QTEST_MAIN(TestSettingsStore)
