@@ -8,13 +8,14 @@ bool RVFileSaver::save(const QString &path, const QByteArray &bytes)
 {
     m_errorString.clear();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write that stops short returns here and the next
+    // one fails with the device's reason; a buffered flush would stop short
+    // without one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_errorString = file.errorString();
         return false;
     }
     RVWaitCursor waitCursor;
-    // A write that stops short (a file-size limit, a disk that fills up) sets
-    // no error; the next write then fails with the device's reason.
     const char *data = bytes.constData();
     qint64 remaining = bytes.size();
     while (remaining > 0) {
@@ -24,9 +25,9 @@ bool RVFileSaver::save(const QString &path, const QByteArray &bytes)
         data += written;
         remaining -= written;
     }
-    // commit() would close the file and forget the error text, so the buffer
-    // is flushed and checked before.
-    if (remaining > 0 || !file.flush() || file.error() != QFileDevice::NoError) {
+    // commit() would close the file and forget the error text, so the device
+    // is checked before.
+    if (remaining > 0 || file.error() != QFileDevice::NoError) {
         m_errorString = file.errorString();
         file.cancelWriting();
         return false;

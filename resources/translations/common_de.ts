@@ -126,4 +126,23 @@
         <translation>Übersetzung</translation>
     </message>
 </context>
+<context>
+    <name>RVTextEdit</name>
+    <message>
+        <source>Could not read file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not save file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot read file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot save file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht gespeichert werden.</translation>
+    </message>
+</context>
 </TS>

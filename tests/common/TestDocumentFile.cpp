@@ -3,6 +3,7 @@
 #include "common/RVSettings.h"
 #include "support/AllocationProbe.h"
 #include "support/BrokenDocuments.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(RVEdition)
 Q_DECLARE_METATYPE(RVDocumentState)
@@ -35,30 +34,6 @@ RVDocumentState letter()
     return RVDocumentState(QStringLiteral("en"), QStringLiteral("Dear reader,\nthe weather is fine."),
                            QStringLiteral("de"), QString::fromUtf8("Liebe Leserin,\ndas Wetter ist schön."));
 }
-
-// Lets the process write files of at most limit bytes while it lives; a write
-// beyond fails with EFBIG, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 } // namespace
 

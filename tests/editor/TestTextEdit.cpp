@@ -1,0 +1,472 @@
+#include "editor/RVTextEdit.h"
+#include "spelling/RVSpellChecker.h"
+#include "support/FileSizeLimit.h"
+#include "translator/RVTranslator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(Qt::FocusReason)
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class StubTranslator : public RVTranslator
+{
+public:
+    QWidget *widget() override { return nullptr; }
+    void setLanguages(const QString &, const QString &) override {}
+    void setSourceLanguage(const QString &) override {}
+    void setTargetLanguage(const QString &) override {}
+    QString translation() const override { return QString(); }
+    QString transliteration() const override { return m_transliteration; }
+    void translate(const QString &) override {}
+    void cancel() override {}
+
+    QString m_transliteration = QStringLiteral("Privet, mir");
+};
+
+// One entry of a menu as the user sees it: its text, "-" for a separator,
+// in brackets when disabled.
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        const QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        entries << (action->isEnabled() ? text : QLatin1Char('[') + text + QLatin1Char(']'));
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestTextEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ordinaryContextMenuIsLeftToTheController_data();
+    void ordinaryContextMenuIsLeftToTheController();
+    void misspelledWordWithoutGuessesGetsTheSpellingMenu();
+    void suggestionReplacesExactlyTheWordUnderTheMouse();
+    void ignoreFromTheMenuAcceptsTheWord();
+    void findNextMisspelledWord_data();
+    void findNextMisspelledWord();
+    void findNextWithoutDictionaryFindsNothing();
+    void replaceFoundReplacesTheFoundWord();
+    void replaceFoundWithoutFindLeavesAUsableCursor();
+    void zoomIsCountedAndReset();
+    void undoAvailabilityCountsAsATextChange();
+    void focusIsReportedForSomeReasonsOnly_data();
+    void focusIsReportedForSomeReasonsOnly();
+    void clickIntoThePaneReportsFocus();
+    void modifiedFlagIsRelayed();
+    void readFile_data();
+    void readFile();
+    void readFileReportsAMissingFile();
+    void writeFileWritesUtf8WithAByteOrderMark();
+    void writeFileReportsAWriteErrorAndKeepsTheFile();
+    void transliterationPictureHasThePanesWidth();
+    void transliterationRequestWithoutTranslatorFallsThrough();
+
+private:
+    // Runs answer on the pane's menu once it is open, then closes it.
+    void answerMenu(const std::function<void(QMenu *)> &answer);
+    void rightClick(const QPoint &position);
+    QPoint pointOfWord(const QString &word) const;
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<RVTextEdit> m_edit;
+};
+
+void TestTextEdit::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_edit.reset(new RVTextEdit);
+    m_edit->resize(500, 300);
+    m_edit->setLanguage(QStringLiteral("en"));
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.data()));
+    QVERIFY(m_edit->spellChecker()->isValid());
+}
+
+void TestTextEdit::cleanup()
+{
+    m_edit.reset();
+}
+
+void TestTextEdit::answerMenu(const std::function<void(QMenu *)> &answer)
+{
+    QTimer::singleShot(0, this, [answer]() {
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        answer(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+}
+
+void TestTextEdit::rightClick(const QPoint &position)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, m_edit->viewport()->mapToGlobal(position));
+    QApplication::sendEvent(m_edit->viewport(), &event);
+}
+
+QPoint TestTextEdit::pointOfWord(const QString &word) const
+{
+    QTextCursor cursor(m_edit->document());
+    cursor.setPosition(m_edit->toPlainText().indexOf(word) + 1);
+    return m_edit->cursorRect(cursor).center();
+}
+
+void TestTextEdit::ordinaryContextMenuIsLeftToTheController_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("a correctly spelled word") << "en" << "the weather is fine" << "weather";
+    QTest::newRow("white space") << "en" << "fine          qzxqzxqzx" << "    ";
+    QTest::newRow("a pane without dictionary") << "xx" << "qzxqzxqzx" << "qzxqzxqzx";
+}
+
+void TestTextEdit::ordinaryContextMenuIsLeftToTheController()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, clicked);
+    m_edit->setLanguage(language);
+    m_edit->setPlainText(text);
+    QSignalSpy wanted(m_edit.data(), &RVTextEdit::notifyShowContextMenu);
+    const QPoint position = pointOfWord(clicked);
+    rightClick(position);
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(wanted.at(0).at(0).value<RVTextEdit *>(), m_edit.data());
+    QCOMPARE(wanted.at(0).at(1).toPoint(), m_edit->viewport()->mapToGlobal(position));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestTextEdit::misspelledWordWithoutGuessesGetsTheSpellingMenu()
+{
+    m_edit->setPlainText(QStringLiteral("fine qzxqzxqzx"));
+    QSignalSpy wanted(m_edit.data(), &RVTextEdit::notifyShowContextMenu);
+    QStringList entries;
+    answerMenu([&entries](QMenu *menu) { entries = entriesOf(menu); });
+    rightClick(pointOfWord(QStringLiteral("qzxqzxqzx")));
+    QCOMPARE(entries, QStringList({"[No Guesses Found]", "-", "Ignore spelling", "Learn spelling", "-"}));
+    QCOMPARE(wanted.count(), 0);
+}
+
+void TestTextEdit::suggestionReplacesExactlyTheWordUnderTheMouse()
+{
+    m_edit->setPlainText(QStringLiteral("I say helo to you"));
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(1);
+    m_edit->setTextCursor(cursor);
+    QStringList entries;
+    answerMenu([&entries](QMenu *menu) {
+        entries = entriesOf(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("hello"))
+                action->trigger();
+        }
+    });
+    rightClick(pointOfWord(QStringLiteral("helo")));
+    QVERIFY(entries.contains(QStringLiteral("hello")));
+    QCOMPARE(entries.mid(entries.size() - 4), QStringList({"-", "Ignore spelling", "Learn spelling", "-"}));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("I say hello to you"));
+    QCOMPARE(m_edit->textCursor().position(), 1);
+    QVERIFY(!m_edit->textCursor().hasSelection());
+}
+
+void TestTextEdit::ignoreFromTheMenuAcceptsTheWord()
+{
+    m_edit->setPlainText(QStringLiteral("fine xqzxqzxq"));
+    answerMenu([](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Ignore spelling"))
+                action->trigger();
+        }
+    });
+    rightClick(pointOfWord(QStringLiteral("xqzxqzxq")));
+    QVERIFY(m_edit->spellChecker()->isCorrect(QStringLiteral("xqzxqzxq")));
+    QVERIFY(!m_edit->findNextMisspelledWord());
+}
+
+void TestTextEdit::findNextMisspelledWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cursorIn");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("the search starts after the word at the cursor")
+        << "Ths is helo fine wrold" << "Ths" << "helo";
+    QTest::newRow("from the last misspelling it wraps to the first")
+        << "Ths is helo fine wrold" << "wrold" << "Ths";
+    QTest::newRow("a one-letter misspelling is found") << QString::fromUtf8("fine ø fine") << "fine" << QString::fromUtf8("ø");
+    QTest::newRow("a single misspelling under the cursor is found again after the wrap")
+        << "fine helo fine" << "helo" << "helo";
+}
+
+void TestTextEdit::findNextMisspelledWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cursorIn);
+    QFETCH(QString, found);
+    m_edit->setPlainText(text);
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(text.indexOf(cursorIn) + 1);
+    m_edit->setTextCursor(cursor);
+    QSignalSpy reported(m_edit.data(), &RVTextEdit::notifyMisspelledWordFound);
+    QVERIFY(m_edit->findNextMisspelledWord());
+    QCOMPARE(m_edit->textCursor().selectedText(), found);
+    QCOMPARE(m_edit->textCursor().selectionStart(), text.indexOf(found));
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(), found);
+}
+
+void TestTextEdit::findNextWithoutDictionaryFindsNothing()
+{
+    const QString text = QStringLiteral("all is fine here");
+    m_edit->setPlainText(text);
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(5);
+    m_edit->setTextCursor(cursor);
+    QSignalSpy reported(m_edit.data(), &RVTextEdit::notifyMisspelledWordFound);
+    // No misspelling at all: one wrap, then false, with the cursor left alone.
+    QVERIFY(!m_edit->findNextMisspelledWord());
+    QCOMPARE(m_edit->textCursor().position(), 5);
+    m_edit->setLanguage(QStringLiteral("xx"));
+    m_edit->setPlainText(QStringLiteral("qzxqzxqzx"));
+    QVERIFY(!m_edit->findNextMisspelledWord());
+    QCOMPARE(reported.count(), 0);
+}
+
+void TestTextEdit::replaceFoundReplacesTheFoundWord()
+{
+    m_edit->setPlainText(QStringLiteral("I say helo to you"));
+    QVERIFY(m_edit->findNextMisspelledWord());
+    m_edit->replaceFound(QStringLiteral("hello"));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("I say hello to you"));
+    QCOMPARE(m_edit->textCursor().position(), 11);
+}
+
+void TestTextEdit::replaceFoundWithoutFindLeavesAUsableCursor()
+{
+    m_edit->setPlainText(QStringLiteral("some text"));
+    m_edit->setFocus();
+    m_edit->moveCursor(QTextCursor::End);
+    m_edit->replaceFound(QStringLiteral("ignored"));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("some text"));
+    QVERIFY(!m_edit->textCursor().isNull());
+    QTest::keyClicks(m_edit.data(), QStringLiteral(" typed"));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("some text typed"));
+}
+
+void TestTextEdit::zoomIsCountedAndReset()
+{
+    const qreal original = m_edit->font().pointSizeF();
+    m_edit->increaseZoom();
+    m_edit->increaseZoom();
+    m_edit->decreaseZoom();
+    QCOMPARE(m_edit->font().pointSizeF(), original + 1);
+    m_edit->resetZoom();
+    QCOMPARE(m_edit->font().pointSizeF(), original);
+    m_edit->decreaseZoom();
+    m_edit->decreaseZoom();
+    m_edit->resetZoom();
+    QCOMPARE(m_edit->font().pointSizeF(), original);
+    // The counter is back at 0: another reset changes nothing.
+    m_edit->resetZoom();
+    QCOMPARE(m_edit->font().pointSizeF(), original);
+}
+
+void TestTextEdit::undoAvailabilityCountsAsATextChange()
+{
+    m_edit->setFocus();
+    QTest::keyClicks(m_edit.data(), QStringLiteral("word"));
+    QVERIFY(m_edit->canUndo());
+    QVERIFY(!m_edit->canRedo());
+    QSignalSpy changed(m_edit.data(), &QTextEdit::textChanged);
+    m_edit->document()->clearUndoRedoStacks();
+    QVERIFY(!m_edit->canUndo());
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("word"));
+    QCOMPARE(changed.count(), 1);
+    QTest::keyClicks(m_edit.data(), QStringLiteral("s"));
+    m_edit->undo();
+    QVERIFY(m_edit->canRedo());
+}
+
+void TestTextEdit::focusIsReportedForSomeReasonsOnly_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("a click") << Qt::MouseFocusReason << true;
+    QTest::newRow("the window becoming active") << Qt::ActiveWindowFocusReason << true;
+    QTest::newRow("the program") << Qt::OtherFocusReason << true;
+    QTest::newRow("the Tab key") << Qt::TabFocusReason << false;
+    QTest::newRow("the Backtab key") << Qt::BacktabFocusReason << false;
+    QTest::newRow("a pop-up") << Qt::PopupFocusReason << false;
+    QTest::newRow("a shortcut") << Qt::ShortcutFocusReason << false;
+    QTest::newRow("the menu bar") << Qt::MenuBarFocusReason << false;
+}
+
+void TestTextEdit::focusIsReportedForSomeReasonsOnly()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, reported);
+    QSignalSpy focus(m_edit.data(), &RVTextEdit::notifyFocusChanged);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(m_edit.data(), &in);
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(m_edit.data(), &out);
+    QCOMPARE(focus.count(), reported ? 2 : 0);
+    if (reported) {
+        QCOMPARE(focus.at(0).at(0).value<RVTextEdit *>(), m_edit.data());
+        QCOMPARE(focus.at(0).at(1).toBool(), true);
+        QCOMPARE(focus.at(1).at(1).toBool(), false);
+    }
+}
+
+void TestTextEdit::clickIntoThePaneReportsFocus()
+{
+    QWidget window;
+    RVTextEdit *first = new RVTextEdit(&window);
+    RVTextEdit *second = new RVTextEdit(&window);
+    second->move(0, 200);
+    window.resize(400, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::TabFocusReason);
+    QSignalSpy focus(second, &RVTextEdit::notifyFocusChanged);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton);
+    QTRY_COMPARE(focus.count(), 1);
+    QCOMPARE(focus.at(0).at(1).toBool(), true);
+}
+
+void TestTextEdit::modifiedFlagIsRelayed()
+{
+    QSignalSpy modified(m_edit.data(), &RVTextEdit::notifyModificationChanged);
+    m_edit->setModified(true);
+    QVERIFY(m_edit->isModified());
+    m_edit->setModified(false);
+    QCOMPARE(modified.count(), 2);
+    QCOMPARE(modified.at(0).at(0).toBool(), true);
+    QCOMPARE(modified.at(1).at(0).toBool(), false);
+}
+
+void TestTextEdit::readFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString text = QString::fromUtf8("Grüße\nfrom Zürich");
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << text;
+    QTest::newRow("UTF-8 without a byte-order mark") << text.toUtf8() << text;
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16 named by its byte-order mark") << utf16 << text;
+}
+
+void TestTextEdit::readFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = m_dir->filePath(QStringLiteral("in.txt"));
+    writeBytes(path, bytes);
+    QVERIFY(m_edit->readFile(path));
+    QCOMPARE(m_edit->toPlainText(), text);
+    QVERIFY(m_edit->isModified());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestTextEdit::readFileReportsAMissingFile()
+{
+    m_edit->setPlainText(QStringLiteral("kept"));
+    QSignalSpy error(m_edit.data(), qOverload<QString, QString>(&RVTextEdit::notifyErrorOccured));
+    QVERIFY(!m_edit->readFile(m_dir->filePath(QStringLiteral("missing.txt"))));
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Could not read file \"missing.txt\"."));
+    QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("No such file or directory"));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("kept"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestTextEdit::writeFileWritesUtf8WithAByteOrderMark()
+{
+    const QString path = m_dir->filePath(QStringLiteral("out.txt"));
+    m_edit->setPlainText(QString::fromUtf8("Grüße\nzwei"));
+    m_edit->setModified(true);
+    QVERIFY(m_edit->writeFile(path));
+    QCOMPARE(contentsOf(path), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Grüße\nzwei").toUtf8());
+    QVERIFY(m_edit->isModified());
+    m_edit->setModified(false);
+    QVERIFY(m_edit->writeFile(path));
+    QVERIFY(!m_edit->isModified());
+}
+
+void TestTextEdit::writeFileReportsAWriteErrorAndKeepsTheFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("full.txt"));
+    writeBytes(path, "old text");
+    m_edit->setPlainText(QString(300000, QLatin1Char('x')));
+    QSignalSpy error(m_edit.data(), qOverload<QString, QString>(&RVTextEdit::notifyErrorOccured));
+    {
+        const FileSizeLimit limit(64 * 1024);
+        QVERIFY(!m_edit->writeFile(path));
+    }
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Could not save file \"full.txt\"."));
+    QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("File too large"));
+    QCOMPARE(contentsOf(path), QByteArray("old text"));
+}
+
+void TestTextEdit::transliterationPictureHasThePanesWidth()
+{
+    StubTranslator translator;
+    m_edit->setTranslator(&translator);
+    m_edit->setViewSize(QSizeF(300.7, 100));
+    const QImage image = m_edit->renderTextImage(QStringLiteral("Privet"));
+    QCOMPARE(image.width(), int(300.7 - 2 * m_edit->document()->documentMargin()));
+    QVERIFY(image.height() > 0);
+    QCOMPARE(image.pixelColor(0, 0), QColor(255, 252, 208));
+
+    m_edit->setHtml(QStringLiteral("<p>Hello</p><hr><p><img src=\"rv_app://translit\" /></p>"));
+    const QVariant picture = m_edit->document()->resource(QTextDocument::ImageResource, QUrl("rv_app://translit"));
+    QVERIFY(picture.canConvert<QImage>());
+    QCOMPARE(picture.value<QImage>().width(), image.width());
+    QVERIFY(m_edit->toPlainText().contains(QChar(QChar::ObjectReplacementCharacter)));
+}
+
+void TestTextEdit::transliterationRequestWithoutTranslatorFallsThrough()
+{
+    m_edit->setViewSize(QSizeF(300, 100));
+    m_edit->setHtml(QStringLiteral("<p><img src=\"rv_app://translit\" /></p>"));
+    const QVariant picture = m_edit->document()->resource(QTextDocument::ImageResource, QUrl("rv_app://translit"));
+    QVERIFY(!picture.isValid());
+}
+
+QTEST_MAIN(TestTextEdit)
+#include "TestTextEdit.moc"
