@@ -3,6 +3,14 @@
 #include <atomic>
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's allocator interface (its header ships with clang only).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, std::size_t),
+                                              void (*freeHook)(const volatile void *));
+std::size_t __sanitizer_get_allocated_size(const volatile void *pointer);
+}
+#else
 // glibc's own entry points, under the public names that this file takes over.
 extern "C" {
 void *__libc_malloc(std::size_t size);
@@ -10,6 +18,7 @@ void *__libc_calloc(std::size_t count, std::size_t size);
 void *__libc_realloc(void *pointer, std::size_t size);
 void __libc_free(void *pointer);
 }
+#endif
 
 namespace {
 
@@ -45,6 +54,45 @@ void *noted(void *pointer, std::size_t requested)
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+
+namespace {
+
+// AddressSanitizer owns malloc and reports every allocation to its hooks.
+void sanitizerMallocHook(const volatile void *pointer, std::size_t size)
+{
+    if (s_watching.load(std::memory_order_relaxed)) {
+        noteRequest(size);
+        if (pointer)
+            noteInUse((long long)size);
+    }
+}
+
+void sanitizerFreeHook(const volatile void *pointer)
+{
+    if (pointer && s_watching.load(std::memory_order_relaxed))
+        noteInUse(-(long long)__sanitizer_get_allocated_size(pointer));
+}
+
+void installHooks()
+{
+    static const bool installed =
+        __sanitizer_install_malloc_and_free_hooks(sanitizerMallocHook, sanitizerFreeHook) != 0;
+    (void)installed;
+}
+
+} // namespace
+
+#else
+
+namespace {
+
+void installHooks()
+{
+}
+
+} // namespace
+
 extern "C" {
 
 void *malloc(std::size_t size)
@@ -73,8 +121,11 @@ void free(void *pointer)
 
 } // extern "C"
 
+#endif
+
 AllocationProbe::AllocationProbe()
 {
+    installHooks();
     s_largest = 0;
     s_inUse = 0;
     s_peak = 0;
