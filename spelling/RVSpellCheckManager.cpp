@@ -1,5 +1,6 @@
 #include "spelling/RVSpellCheckManager.h"
 
+#include "spelling/Logging.h"
 #include "spelling/RVSpellChecker.h"
 
 #include "omx/FileUtils.h"
@@ -68,10 +69,9 @@ QString RVSpellCheckManager::userDictionariesPath()
 
 void RVSpellCheckManager::ensureUserDictionaryFolder()
 {
-    // Only the last level: without the application-support folder there is
-    // no place for user dictionaries.
+    // The whole path: on a fresh profile even the organisation's folder
+    // under the data home is missing, and the learned words would be lost.
     const QString path = userDictionariesPath();
-    QDir dir(path);
-    if (!dir.exists())
-        QDir().mkdir(path);
+    if (!QDir(path).exists() && !QDir().mkpath(path))
+        qCWarning(RV_SPELLING) << "user dictionary folder not created:" << path;
 }

@@ -24,7 +24,7 @@ private slots:
     void missingDictionaryKeepsInvalidChecker_data();
     void missingDictionaryKeepsInvalidChecker();
     void deletingSavesEveryValidChecker();
-    void createsUserFolderOneLevelOnly();
+    void createsTheWholeUserFolderPath();
     void instanceAndSetInstance();
 
 private:
@@ -127,7 +127,7 @@ void TestSpellCheckManager::deletingSavesEveryValidChecker()
     QCOMPARE(nextRun.checker(QStringLiteral("en"))->spell(QStringLiteral("Rilvane")), 1);
 }
 
-void TestSpellCheckManager::createsUserFolderOneLevelOnly()
+void TestSpellCheckManager::createsTheWholeUserFolderPath()
 {
     QVERIFY(!QFileInfo::exists(m_userDictionaries));
     {
@@ -135,14 +135,15 @@ void TestSpellCheckManager::createsUserFolderOneLevelOnly()
         QVERIFY(QFileInfo(m_userDictionaries).isDir());
     }
 
+    // A fresh profile: not even the application-support folder exists.
     QVERIFY(QDir(m_supportFolder).removeRecursively());
     {
         RVSpellCheckManager manager;
-        QVERIFY(!QFileInfo::exists(m_supportFolder));
-        // Its checkers work all the same; only their user dictionaries are lost.
-        QVERIFY(manager.checker(QStringLiteral("en"))->isValid());
+        QVERIFY(QFileInfo(m_userDictionaries).isDir());
+        manager.checker(QStringLiteral("en"))->learnWord(QStringLiteral("Rilvane"));
     }
-    QVERIFY(!QFileInfo::exists(m_supportFolder));
+    RVSpellCheckManager nextRun;
+    QCOMPARE(nextRun.checker(QStringLiteral("en"))->spell(QStringLiteral("Rilvane")), 1);
 }
 
 void TestSpellCheckManager::instanceAndSetInstance()
