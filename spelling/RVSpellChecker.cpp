@@ -1,7 +1,10 @@
 #include "spelling/RVSpellChecker.h"
 
+#include "spelling/Logging.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -19,6 +22,35 @@ namespace {
 // More distinct words than any document of ours holds; past that the
 // verdicts start afresh rather than grow without bound.
 const int maxVerdicts = 200000;
+// A user dictionary line for a word: Hunspell takes what follows a slash for
+// affix flags unless the slash is escaped.
+QString dictionaryEntry(const QString &word)
+{
+    QString entry = word;
+    entry.replace(QLatin1Char('/'), QLatin1String("\\/"));
+    return entry;
+}
+
+// The first line of a word list counts its words; a list written by hand
+// may start with a word instead.
+bool isCountLine(const QByteArray &line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (char c : trimmed) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+QByteArray withoutLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    return line;
+}
 
 // Letters, digits, marks and the underscore: the word characters that
 // delimit a word of the text and bound its occurrences.
@@ -170,7 +202,8 @@ void RVSpellChecker::ignoreWord(const QString &word)
 
 void RVSpellChecker::learnWord(const QString &word)
 {
-    if (!m_valid)
+    // The user dictionary holds one word a line.
+    if (!m_valid || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
     m_engine->add(std::string(encode(word).constData()));
     forgetVerdicts();
@@ -380,38 +413,54 @@ void RVSpellChecker::saveUserDictionary()
 {
     if (m_userDictionaryPath.isEmpty())
         return;
-
-    // Words saved in earlier runs follow this run's words.
     QFile existing(m_userDictionaryPath);
+    // Without new words an existing file stays as it is, byte for byte.
+    if (m_learnedWords.isEmpty() && existing.exists())
+        return;
+
+    // This run's words first, in the order learned, then the words of
+    // earlier runs that this run did not learn again, each once.
+    QList<QByteArray> entries;
+    QSet<QByteArray> known;
+    for (const QString &word : qAsConst(m_learnedWords)) {
+        const QByteArray entry = encode(dictionaryEntry(word));
+        entries.append(entry);
+        known.insert(entry);
+    }
     if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        existing.readLine();
+        bool first = true;
         while (!existing.atEnd()) {
-            QByteArray line = existing.readLine();
-            if (line.endsWith('\n'))
-                line.chop(1);
-            const QString word = m_codec->toUnicode(line);
-            if (!m_learnedWords.contains(word))
-                m_learnedWords.append(word);
+            const QByteArray line = withoutLineEnd(existing.readLine());
+            const bool count = first && isCountLine(line);
+            first = false;
+            if (count || known.contains(line))
+                continue;
+            known.insert(line);
+            entries.append(line);
         }
         existing.close();
     } else if (existing.exists()) {
         // Rewriting a file we could not read would lose its words.
+        qCWarning(RV_SPELLING) << "user dictionary not saved, the old one cannot be read:" << m_userDictionaryPath
+                               << existing.errorString();
         return;
     }
 
     // The old file stays until the new one is complete.
     QSaveFile file(m_userDictionaryPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCWarning(RV_SPELLING) << "user dictionary not saved:" << m_userDictionaryPath << file.errorString();
         return;
+    }
     auto writeLine = [&file](const QByteArray &line) {
         const QByteArray withEnd = line + '\n';
         return file.write(withEnd) == withEnd.size();
     };
-    bool written = writeLine(QByteArray::number(m_learnedWords.size()));
-    for (int i = 0; written && i < m_learnedWords.size(); ++i)
-        written = writeLine(encode(m_learnedWords.at(i)));
+    bool written = writeLine(QByteArray::number(entries.size()));
+    for (int i = 0; written && i < entries.size(); ++i)
+        written = writeLine(entries.at(i));
     // commit() overlooks a failure of its own last flush (a full disk), so
     // flush first; an uncommitted file is discarded.
-    if (written && file.flush())
-        file.commit();
+    if (!written || !file.flush() || !file.commit())
+        qCWarning(RV_SPELLING) << "user dictionary not saved:" << m_userDictionaryPath << file.errorString();
 }

@@ -34,6 +34,7 @@ public:
     int spell(const QString &word);
     QStringList suggestions(const QString &word);
     void ignoreWord(const QString &word);
+    // A word holding a line break cannot be learned.
     void learnWord(const QString &word);
 
     // Every misspelled occurrence in text. A token that occurs k times adds

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cctype>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -79,6 +80,11 @@ private slots:
     void userDictionaryFirstWrite();
     void userDictionaryMergeOrder_data();
     void userDictionaryMergeOrder();
+    void userDictionaryLeftAloneWhenNothingLearned_data();
+    void userDictionaryLeftAloneWhenNothingLearned();
+    void learnedWordWithSlash();
+    void learnWordRefusesLineBreaks_data();
+    void learnWordRefusesLineBreaks();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
     void userDictionaryUnreadableIsNotOverwritten();
 
@@ -479,7 +485,10 @@ void TestSpellChecker::userDictionaryMergeOrder_data()
     // Learning does not look for the word; the next run's merge drops the repeat.
     QTest::newRow("learned twice") << QByteArray("1\nbar\n") << QStringList { "baz", "baz" }
                                    << QByteArray("3\nbaz\nbaz\nbar\n");
-    QTest::newRow("last line without line end") << QByteArray("1\nbar") << QStringList {} << QByteArray("1\nbar\n");
+    QTest::newRow("last line without line end")
+        << QByteArray("1\nbar") << QStringList { "baz" } << QByteArray("2\nbaz\nbar\n");
+    QTest::newRow("a list without a count line keeps its first word")
+        << QByteArray("foo\nbar\n") << QStringList { "baz" } << QByteArray("3\nbaz\nfoo\nbar\n");
 }
 
 void TestSpellChecker::userDictionaryMergeOrder()
@@ -491,11 +500,75 @@ void TestSpellChecker::userDictionaryMergeOrder()
     writeFile(userDictionary("tiny"), before);
     {
         std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
-        QCOMPARE(checker->spell(QStringLiteral("bar")), 1);
+        // Hunspell itself reads no word of a list without its count line.
+        QCOMPARE(checker->spell(QStringLiteral("bar")), std::isdigit(before.at(0)) ? 1 : 0);
         for (const QString &word : learned)
             checker->learnWord(word);
     }
     QCOMPARE(readFile(userDictionary("tiny")), after);
+}
+
+void TestSpellChecker::userDictionaryLeftAloneWhenNothingLearned_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("a list without a count line") << QByteArray("foo\nbar\n");
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("2\nfoo\n\xff\xfe\n");
+    QTest::newRow("Windows line ends") << QByteArray("2\r\nfoo\r\nbar\r\n");
+    QTest::newRow("last line without line end") << QByteArray("1\nbar");
+    QTest::newRow("repeats") << QByteArray("3\nbar\nbar\nbar\n");
+}
+
+void TestSpellChecker::userDictionaryLeftAloneWhenNothingLearned()
+{
+    QFETCH(QByteArray, content);
+
+    writeFile(userDictionary("tiny"), content);
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        checker->ignoreWord(QStringLiteral("zork"));
+    }
+    QCOMPARE(readFile(userDictionary("tiny")), content);
+}
+
+void TestSpellChecker::learnedWordWithSlash()
+{
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        checker->learnWord(QStringLiteral("blorp/zork"));
+        QCOMPARE(checker->spell(QStringLiteral("blorp/zork")), 1);
+    }
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("1\nblorp\\/zork\n"));
+    // Read back as the word it is, not as "blorp" with affix flags.
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
+    QCOMPARE(nextRun->spell(QStringLiteral("blorp/zork")), 1);
+    QVERIFY(nextRun->spell(QStringLiteral("blorp")) < 1);
+
+    // Learned again, it is kept once.
+    nextRun->learnWord(QStringLiteral("blorp/zork"));
+    nextRun.reset();
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("1\nblorp\\/zork\n"));
+}
+
+void TestSpellChecker::learnWordRefusesLineBreaks_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("line feed") << "blorp\nzork";
+    QTest::newRow("carriage return and line feed") << "blorp\r\nzork";
+    QTest::newRow("carriage return") << "blorp\rzork";
+}
+
+void TestSpellChecker::learnWordRefusesLineBreaks()
+{
+    QFETCH(QString, word);
+    {
+        std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+        checker->learnWord(word);
+        QVERIFY(checker->spell(word) < 1);
+    }
+    QCOMPARE(readFile(userDictionary("tiny")), QByteArray("0\n"));
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
+    QVERIFY(nextRun->spell(QStringLiteral("zork")) < 1);
 }
 
 void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
@@ -513,6 +586,8 @@ void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit tight = saved;
     tight.rlim_cur = 64;
+    // The loss leaves a trace.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^user dictionary not saved: .*tiny\\.dic")));
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
     checker.reset();
     setrlimit(RLIMIT_FSIZE, &saved);
