@@ -22,6 +22,25 @@ namespace {
 // More distinct words than any document of ours holds; past that the
 // verdicts start afresh rather than grow without bound.
 const int maxVerdicts = 200000;
+// Hunspell's names of encodings that Qt knows by other names.
+QTextCodec *codecForDictionaryEncoding(const char *encoding)
+{
+    if (QTextCodec *codec = QTextCodec::codecForName(encoding))
+        return codec;
+    static const struct {
+        const char *hunspell;
+        const char *qt;
+    } names[] = {
+        { "microsoft-cp1251", "windows-1251" },
+        { "ISCII-DEVANAGARI", "Iscii-Dev" },
+    };
+    for (const auto &name : names) {
+        if (qstricmp(encoding, name.hunspell) == 0)
+            return QTextCodec::codecForName(name.qt);
+    }
+    return nullptr;
+}
+
 // A user dictionary line for a word: Hunspell takes what follows a slash for
 // affix flags unless the slash is escaped.
 QString dictionaryEntry(const QString &word)
@@ -124,7 +143,7 @@ bool RVSpellChecker::load(const QString &lang, const QString &dictionaryDir, con
         new Hunspell(QFile::encodeName(affixPath).constData(), QFile::encodeName(dictionaryPath).constData(), nullptr));
     // Without a codec no word could reach the engine nor a suggestion come
     // back; such a dictionary is as good as none.
-    QTextCodec *codec = QTextCodec::codecForName(engine->get_dic_encoding());
+    QTextCodec *codec = codecForDictionaryEncoding(engine->get_dic_encoding());
     if (!codec)
         return false;
 

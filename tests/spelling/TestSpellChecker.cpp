@@ -121,6 +121,14 @@ void TestSpellChecker::initTestCase()
     writeFile(dir + "unknown.dic", "1\ncat\n");
 
     writeFile(dir + "nodic.aff", "SET UTF-8\n" + tryLine);
+
+    // Encodings that Hunspell names otherwise than Qt.
+    QTextCodec *cp1251 = QTextCodec::codecForName("windows-1251");
+    writeFile(dir + "cyrillic.aff", "SET microsoft-cp1251\nTRY " + cp1251->fromUnicode(QStringLiteral("оеатк\n")));
+    writeFile(dir + "cyrillic.dic", cp1251->fromUnicode(QStringLiteral("2\nкот\nмир\n")));
+    QTextCodec *devanagari = QTextCodec::codecForName("Iscii-Dev");
+    writeFile(dir + "devanagari.aff", "SET ISCII-DEVANAGARI\n");
+    writeFile(dir + "devanagari.dic", "1\n" + devanagari->fromUnicode(QString::fromUtf8("नमस्ते")) + "\n");
 }
 
 void TestSpellChecker::init()
@@ -161,6 +169,8 @@ void TestSpellChecker::load_data()
     QTest::newRow("no affix file") << "missing" << false;
     QTest::newRow("empty code") << "" << false;
     QTest::newRow("encoding without codec") << "unknown" << false;
+    QTest::newRow("Hunspell's name of the Windows Cyrillic encoding") << "cyrillic" << true;
+    QTest::newRow("Hunspell's name of the Devanagari encoding") << "devanagari" << true;
 }
 
 void TestSpellChecker::load()
@@ -430,6 +440,12 @@ void TestSpellChecker::encodesThroughTheDictionaryCodec()
     QCOMPARE(readFile(userDictionary("latin")), QByteArray("1\nse\xf1or\n"));
     std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("latin"));
     QCOMPARE(nextRun->spell(QStringLiteral("señor")), 1);
+
+    std::unique_ptr<RVSpellChecker> cyrillic = load(QStringLiteral("cyrillic"));
+    QCOMPARE(cyrillic->spell(QStringLiteral("мир")), 1);
+    QVERIFY(cyrillic->suggestions(QStringLiteral("кто")).contains(QStringLiteral("кот")));
+    std::unique_ptr<RVSpellChecker> devanagari = load(QStringLiteral("devanagari"));
+    QCOMPARE(devanagari->spell(QString::fromUtf8("नमस्ते")), 1);
 }
 
 void TestSpellChecker::ignoredWordsLastOneRun()
