@@ -21,7 +21,13 @@ namespace {
 
 // More distinct words than any document of ours holds; past that the
 // verdicts start afresh rather than grow without bound.
-const int maxVerdicts = 200000;
+constexpr int maxVerdicts = 200000;
+// Nor may they keep more characters than this: a text of long tokens (a
+// pasted table, an encoded attachment) would otherwise keep all of it.
+constexpr int maxVerdictCharacters = 4 * 1024 * 1024;
+// No dictionary word is this long; the verdict on such a token is not kept.
+constexpr int maxVerdictTokenLength = 256;
+
 // Hunspell's names of encodings that Qt knows by other names.
 QTextCodec *codecForDictionaryEncoding(const char *encoding)
 {
@@ -181,9 +187,12 @@ int RVSpellChecker::spellWord(QStringView word)
         return known.value();
     const QString stored = word.toString();
     const int verdict = engineSpell(stored);
-    if (m_verdicts.size() >= maxVerdicts)
-        m_verdicts.clear();
+    if (stored.size() > maxVerdictTokenLength)
+        return verdict;
+    if (m_verdicts.size() >= maxVerdicts || m_verdictCharacters + stored.size() > maxVerdictCharacters)
+        forgetVerdicts();
     m_verdicts.insert(stored, verdict);
+    m_verdictCharacters += stored.size();
     return verdict;
 }
 
@@ -191,6 +200,7 @@ void RVSpellChecker::forgetVerdicts()
 {
     // An added word can also make other forms of it correct.
     m_verdicts.clear();
+    m_verdictCharacters = 0;
 }
 
 int RVSpellChecker::spell(const QString &word)

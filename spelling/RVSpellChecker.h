@@ -78,6 +78,7 @@ private:
     // The engine's verdicts so far; a text is checked block by block, and
     // most words recur. Only adding a word changes a verdict.
     QHash<QString, int> m_verdicts;
+    int m_verdictCharacters = 0;
 };
 
 #endif

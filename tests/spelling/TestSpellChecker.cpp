@@ -1,5 +1,6 @@
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
+#include "support/AllocationProbe.h"
 #include "support/PlainMisspellingSearch.h"
 #include "support/TextRangeToString.h"
 
@@ -85,6 +86,8 @@ private slots:
     void learnedWordWithSlash();
     void learnWordRefusesLineBreaks_data();
     void learnWordRefusesLineBreaks();
+    void verdictsKeepBoundedMemory_data();
+    void verdictsKeepBoundedMemory();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
     void userDictionaryUnreadableIsNotOverwritten();
 
@@ -585,6 +588,33 @@ void TestSpellChecker::learnWordRefusesLineBreaks()
     QCOMPARE(readFile(userDictionary("tiny")), QByteArray("0\n"));
     std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
     QVERIFY(nextRun->spell(QStringLiteral("zork")) < 1);
+}
+
+void TestSpellChecker::verdictsKeepBoundedMemory_data()
+{
+    QTest::addColumn<int>("tokens");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("tokens longer than any word") << 200 << 100000;
+    QTest::newRow("many long tokens") << 40000 << 250;
+}
+
+void TestSpellChecker::verdictsKeepBoundedMemory()
+{
+    QFETCH(int, tokens);
+    QFETCH(int, length);
+
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    QString token(length, QLatin1Char('q'));
+    const std::size_t allowance = 16 * 1024 * 1024;
+    AllocationProbe probe;
+    for (int i = 0; i < tokens; ++i) {
+        // Distinct tokens, each judged and then let go by the caller.
+        for (int digit = 0, rest = i; digit < 4; ++digit, rest /= 26)
+            token[digit] = QLatin1Char(char('a' + rest % 26));
+        QVERIFY(checker->spell(token) < 1);
+    }
+    QVERIFY2(probe.peakGrowth() < allowance, QByteArray::number(qulonglong(probe.peakGrowth())).constData());
 }
 
 void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
