@@ -1,6 +1,7 @@
 #include "app/RVPreferencesDialog.h"
 
 #include "common/RVGeneralPreferencePage.h"
+#include "common/RVPreferencePages.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"
@@ -66,10 +67,9 @@ void RVPreferencesDialog::setupUi()
     mainLayout->addSpacing(5);
     mainLayout->addLayout(lowerRow);
 
-    connect(cancelButton, SIGNAL(clicked()), this, SLOT(close()));
-    connect(okButton, SIGNAL(clicked()), this, SLOT(saveChanges()));
-    connect(pageList, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
-            SLOT(changePage(QListWidgetItem *, QListWidgetItem *)));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, &RVPreferencesDialog::saveChanges);
+    connect(pageList, &QListWidget::currentItemChanged, this, &RVPreferencesDialog::changePage);
 
     pageList->setCurrentRow(0);
     mainLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -77,60 +77,20 @@ void RVPreferencesDialog::setupUi()
 
 void RVPreferencesDialog::addPages()
 {
-    struct Entry {
-        QWidget *(*create)(QWidget *parent);
-        const char *text;
-        const char *icon;
-        const char *toolTip;
-    };
-    static const Entry entries[] = {
-        { [](QWidget *parent) -> QWidget * { return new RVGeneralPreferencePage(parent); }, QT_TR_NOOP("General"),
-          ":/Preferences/general.png", QT_TR_NOOP("General settings") },
-        { [](QWidget *parent) -> QWidget * { return new omx::NetworkPreferencePage(parent); }, QT_TR_NOOP("Network"),
-          ":/Preferences/network.png", QT_TR_NOOP("Network Settings") },
-        { [](QWidget *parent) -> QWidget * { return new omx::UpdatePreferencePage(parent); }, QT_TR_NOOP("Updates"),
-          ":/Preferences/update.png", QT_TR_NOOP("Software Update") },
-    };
-    int row = 0;
-    for (const Entry &entry : entries) {
-        QWidget *page = entry.create(this);
-        dynamic_cast<omx::PreferencesPage *>(page)->loadSettings();
-        pageList->insertItem(row++,
-                             createListItem(tr(entry.text), QIcon(QLatin1String(entry.icon)), tr(entry.toolTip)));
-        pages->addWidget(page);
-    }
-}
-
-QListWidgetItem *RVPreferencesDialog::createListItem(const QString &text, const QIcon &icon, const QString &toolTip)
-{
-    QListWidgetItem *item = new QListWidgetItem;
-    item->setData(Qt::DisplayRole, text);
-    item->setData(Qt::ToolTipRole, toolTip);
-    item->setData(Qt::DecorationRole, icon);
-    item->setTextAlignment(Qt::AlignHCenter);
-    return item;
+    // Each page names itself in the list and loads its values once.
+    const auto centred = [](QListWidgetItem *entry) { entry->setTextAlignment(Qt::AlignHCenter); };
+    centred(RVPreferencePages::addPage(pageList, pages, new RVGeneralPreferencePage(this)));
+    centred(RVPreferencePages::addPage(pageList, pages, new omx::NetworkPreferencePage(this)));
+    centred(RVPreferencePages::addPage(pageList, pages, new omx::UpdatePreferencePage(this)));
 }
 
 void RVPreferencesDialog::changePage(QListWidgetItem *current, QListWidgetItem *previous)
 {
-    QListWidgetItem *item = current ? current : previous;
-    if (!item)
-        return;
-    pages->setCurrentIndex(pageList->row(item));
-    setWindowTitle(item->text());
-    adjustSize();
+    RVPreferencePages::showPage(this, pageList, pages, current, previous);
 }
 
 void RVPreferencesDialog::saveChanges()
 {
-    bool allApplied = true;
-    for (int i = 0; i < pages->count(); ++i) {
-        omx::PreferencesPage *page = dynamic_cast<omx::PreferencesPage *>(pages->widget(i));
-        if (page && !page->applySettings()) {
-            pageList->setCurrentRow(i);
-            allApplied = false;
-        }
-    }
-    if (allApplied)
+    if (RVPreferencePages::applyAll(pageList, pages))
         accept();
 }

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 
-class QIcon;
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
@@ -25,7 +24,6 @@ private slots:
 private:
     void setupUi();
     void addPages();
-    QListWidgetItem *createListItem(const QString &text, const QIcon &icon, const QString &toolTip);
 
     QListWidget *pageList;
     QStackedWidget *pages;

@@ -85,9 +85,13 @@ NetworkPreferencePage::NetworkPreferencePage(QWidget *parent)
     layout->addWidget(m_errorLabel);
     layout->addStretch(1);
 
-    connect(m_manualProxyButton, SIGNAL(toggled(bool)), this, SLOT(onModeChanged()));
-    // A page is never shown without a choice, even before the dialog loads it.
-    loadSettings();
+    connect(m_manualProxyButton, &QRadioButton::toggled, this, &NetworkPreferencePage::onModeChanged);
+    // A page is never shown without a choice, even before the dialog loads
+    // it: that of an empty store. The stored values come with loadSettings().
+    m_systemProxyButton->setChecked(true);
+    m_portSpinBox->setValue(DefaultPort);
+    m_errorLabel->hide();
+    onModeChanged();
 }
 
 NetworkPreferencePage::~NetworkPreferencePage() = default;

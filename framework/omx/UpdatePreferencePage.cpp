@@ -25,8 +25,6 @@ UpdatePreferencePage::UpdatePreferencePage(QWidget *parent)
     layout->addWidget(m_automaticCheckBox);
     layout->addWidget(note);
     layout->addStretch(1);
-
-    loadSettings();
 }
 
 UpdatePreferencePage::~UpdatePreferencePage() = default;

@@ -92,13 +92,16 @@ void TestPreferences::openingShowsGeneral()
     QVERIFY(qobject_cast<omx::NetworkPreferencePage *>(pages->widget(1)));
     QVERIFY(qobject_cast<omx::UpdatePreferencePage *>(pages->widget(2)));
 
+    // Each entry is the page's own: its title, description and icon.
     const QStringList texts = { "General", "Network", "Updates" };
-    const QStringList toolTips = { "General settings", "Network Settings", "Software Update" };
     QCOMPARE(list->count(), 3);
     for (int row = 0; row < 3; ++row) {
+        const omx::PreferencesPage *page = dynamic_cast<omx::PreferencesPage *>(pages->widget(row));
+        QVERIFY(page);
         QCOMPARE(list->item(row)->text(), texts.at(row));
-        QCOMPARE(list->item(row)->toolTip(), toolTips.at(row));
-        QVERIFY(!list->item(row)->icon().isNull());
+        QCOMPARE(list->item(row)->text(), page->title());
+        QCOMPARE(list->item(row)->toolTip(), page->description());
+        QCOMPARE(list->item(row)->icon().pixmap(48).toImage(), page->icon().pixmap(48).toImage());
     }
     QCOMPARE(list->movement(), QListView::Static);
     QCOMPARE(list->focusPolicy(), Qt::NoFocus);

@@ -170,6 +170,11 @@ void TestPreferencePages::proxyApplied()
              QStringLiteral("proxy.example.org"));
     QCOMPARE(reopened.findChild<QSpinBox *>(QStringLiteral("m_portSpinBox"))->value(), 3128);
     QCOMPARE(reopened.findChild<QLineEdit *>(QStringLiteral("m_userEdit"))->text(), QStringLiteral("ada"));
+
+    // Only loadSettings() reads the store, so a dialog loads a page once.
+    omx::NetworkPreferencePage unloaded;
+    QVERIFY(unloaded.findChild<QRadioButton *>(QStringLiteral("m_systemProxyButton"))->isChecked());
+    QVERIFY(unloaded.findChild<QLineEdit *>(QStringLiteral("m_hostEdit"))->text().isEmpty());
 }
 
 void TestPreferencePages::proxyPasswordNeverStored()
