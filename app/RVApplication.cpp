@@ -21,8 +21,6 @@
 #include <QAction>
 #include <QFile>
 #include <QIcon>
-#include <QKeySequence>
-#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
@@ -232,31 +230,4 @@ void RVApplication::onIntroduction()
         m_introductionDialog = new RVIntroductionDialog;
     m_introductionDialog->setVisible(true);
     m_introductionDialog->bringToFront();
-}
-
-void RVApplication::createWindowMenuContent(QMenu *menu)
-{
-    omx::MenuBar *bar = nullptr;
-    if (RVMainWindow *window = qobject_cast<RVMainWindow *>(activeMainWindow()))
-        bar = window->menuBar();
-    // Until windows have their own menu bar, the shared one serves.
-    if (!bar)
-        bar = omx::MenuBar::sharedMenuBar();
-
-    menu->clear();
-    menu->addAction(bar->action(1017));
-    menu->addAction(bar->action(1018));
-    menu->addSeparator();
-    menu->addAction(bar->action(1019));
-
-    const QList<QMainWindow *> windows = mainWindows();
-    if (windows.isEmpty())
-        return;
-    menu->addSeparator();
-    for (int i = 0; i < windows.size(); ++i) {
-        QAction *entry = menu->addAction(windows.at(i)->windowTitle(), this, SLOT(showActiveWindow()), QKeySequence());
-        entry->setData(i);
-        entry->setCheckable(true);
-        entry->setChecked(windows.at(i) == QApplication::activeWindow());
-    }
 }

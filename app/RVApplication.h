@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-class QMenu;
 class RVIntroductionDialog;
 
 // The one application object of rilvane: configures the process, registers
@@ -26,7 +25,6 @@ public:
     static QString productName();
 
     bool event(QEvent *event) override;
-    void createWindowMenuContent(QMenu *menu) override;
     QString loadStyleSheet() const;
 
 signals:

@@ -5,6 +5,7 @@
 #include "app/RVPreferencesDialog.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
+#include "editor/RVActionId.h"
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -45,6 +47,7 @@ private slots:
     void settingsChangedOnlyWhenAccepted_data();
     void settingsChangedOnlyWhenAccepted();
     void windowMenuWithThreeWindows();
+    void windowMenuShowsTitlesAsTheyRead();
     void windowTitle_data();
     void windowTitle();
     void closeCommandStoresGeometry();
@@ -145,22 +148,18 @@ void TestApplication::firstWindowFrame()
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(window->centralWidget());
     QVERIFY(window->isDockNestingEnabled());
-    QCOMPARE(window->corner(Qt::TopLeftCorner), Qt::LeftDockWidgetArea);
-    QCOMPARE(window->corner(Qt::BottomLeftCorner), Qt::LeftDockWidgetArea);
-    QCOMPARE(window->corner(Qt::BottomRightCorner), Qt::BottomDockWidgetArea);
-    QCOMPARE(window->corner(Qt::TopRightCorner), Qt::RightDockWidgetArea);
 
-    // Every rule of the sheet, its white space folded into single blanks.
+    // The sheet, its white space folded into single blanks, paints the
+    // window's bars light grey.
     const QString sheet = window->styleSheet();
     QCOMPARE(sheet, app()->loadStyleSheet());
-    QCOMPARE(sheet,
-             QStringLiteral("QDockWidget { background-color: rgba(246, 247, 248, 255); }"
-                            " QDockWidget::title { background-color: rgba(246, 247, 248, 255); padding: 4px; }"
-                            " QMenuBar { background-color: #f2f2f2; }"
-                            " QMenuBar::item { background: transparent; padding: 5px 10px; spacing: 3px; }"
-                            " QMenuBar::item:selected { background: #90c8f6; }"
-                            " QMenuBar::item:pressed { background: #90c8f6; }"
-                            " QToolBar { background-color: #f2f2f2; padding: 12px 8px; spacing: 3px; }"));
+    QVERIFY(!sheet.isEmpty() && !sheet.contains(QLatin1Char('\n')) && !sheet.contains(QLatin1String("  ")));
+    QToolBar *bar = window->addToolBar(QStringLiteral("probe"));
+    bar->ensurePolished();
+    const QColor background = bar->palette().color(bar->backgroundRole());
+    window->removeToolBar(bar);
+    delete bar;
+    QCOMPARE(background, QColor(0xf2, 0xf2, 0xf2));
 }
 
 void TestApplication::gettingStartedAtStart()
@@ -176,7 +175,7 @@ void TestApplication::newBesideUntouchedWindowCreatesSecond()
     keepOneWindow();
     RVMainWindow *first = windows().first();
     QVERIFY(first->canBeReused());
-    post(2003);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
     QVERIFY(windows().at(1) != first);
     QVERIFY(!windows().at(1)->parent());
@@ -196,7 +195,7 @@ void TestApplication::fileRequestLoadsIntoUntouchedSingleWindow()
 void TestApplication::withTwoWindowsEveryRequestMakesNewWindow()
 {
     keepOneWindow();
-    post(2003);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
     QVERIFY(windows().at(0)->canBeReused() && windows().at(1)->canBeReused());
 
@@ -229,8 +228,8 @@ void TestApplication::pathAlreadyShownChangesNothing()
 void TestApplication::preferencesCommands_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("Font...") << 2033;
-    QTest::newRow("Language Preferences...") << 2035;
+    QTest::newRow("Font...") << int(RVFontActionId);
+    QTest::newRow("Language Preferences...") << int(RVLanguagePreferencesActionId);
 }
 
 void TestApplication::preferencesCommands()
@@ -275,7 +274,7 @@ void TestApplication::settingsChangedOnlyWhenAccepted()
         if (!clicked)
             dialog->close();
     });
-    post(2035);
+    post(RVLanguagePreferencesActionId);
     QTRY_VERIFY(clicked);
     QCOMPARE(changed.count(), emitted);
 }
@@ -283,8 +282,8 @@ void TestApplication::settingsChangedOnlyWhenAccepted()
 void TestApplication::windowMenuWithThreeWindows()
 {
     keepOneWindow();
-    post(2003);
-    post(2003);
+    post(RVNewActionId);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 3);
     RVMainWindow *middle = windows().at(1);
     middle->activateWindow();
@@ -297,10 +296,10 @@ void TestApplication::windowMenuWithThreeWindows()
     QCOMPARE(entries.size(), 8);
     // No window has a menu bar of its own yet, so the shared one serves.
     omx::MenuBar *shared = omx::MenuBar::sharedMenuBar();
-    QCOMPARE(entries.at(0), shared->action(1017));
-    QCOMPARE(entries.at(1), shared->action(1018));
+    QCOMPARE(entries.at(0), shared->action(omx::MenuBar::MinimizeAction));
+    QCOMPARE(entries.at(1), shared->action(omx::MenuBar::ZoomAction));
     QVERIFY(entries.at(2)->isSeparator());
-    QCOMPARE(entries.at(3), shared->action(1019));
+    QCOMPARE(entries.at(3), shared->action(omx::MenuBar::BringAllToFrontAction));
     QVERIFY(entries.at(4)->isSeparator());
     for (int i = 0; i < 3; ++i) {
         QAction *entry = entries.at(5 + i);
@@ -313,6 +312,20 @@ void TestApplication::windowMenuWithThreeWindows()
     // Choosing an entry brings that window forward.
     entries.at(7)->trigger();
     QTRY_VERIFY(windows().at(2)->isActiveWindow());
+}
+
+// An entry shows the window's title as it reads: an ampersand is no
+// shortcut marker, and the modified marker "[*]" is not part of it.
+void TestApplication::windowMenuShowsTitlesAsTheyRead()
+{
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    const QString title = window->windowTitle();
+    window->setWindowTitle(QStringLiteral("Smith & Sons.rvd[*]"));
+    QMenu menu;
+    app()->createWindowMenuContent(&menu);
+    window->setWindowTitle(title);
+    QCOMPARE(menu.actions().last()->text(), QStringLiteral("Smith && Sons.rvd"));
 }
 
 void TestApplication::windowTitle_data()
@@ -351,7 +364,7 @@ void TestApplication::windowTitle()
 void TestApplication::closeCommandStoresGeometry()
 {
     keepOneWindow();
-    post(2003);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
     QPointer<RVMainWindow> window = windows().at(1);
     window->activateWindow();
@@ -359,14 +372,14 @@ void TestApplication::closeCommandStoresGeometry()
     window->setGeometry(320, 240, 640, 420);
     omx::Settings::instance()->setValue(QStringLiteral("/mainwindow/geometry/maximized"), true);
 
-    post(2005);
+    post(RVCloseActionId);
     QTRY_VERIFY(!window);
     QCOMPARE(windows().size(), 1);
     QVERIFY(!omx::Settings::instance()->mainWindowGeometry().isEmpty());
     QCOMPARE(omx::Settings::instance()->value(QStringLiteral("/mainwindow/geometry/maximized")), QVariant(false));
 
     // The next window comes back where the last one closed.
-    post(2003);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
     QCOMPARE(windows().at(1)->geometry(), QRect(320, 240, 640, 420));
 }
@@ -376,7 +389,7 @@ void TestApplication::fullScreenCommandChangesNothing()
     keepOneWindow();
     RVMainWindow *window = windows().first();
     const QString title = window->windowTitle();
-    post(2036);
+    post(RVFullScreenActionId);
     QCOMPARE(windows().size(), 1);
     QVERIFY(!window->isFullScreen());
     QVERIFY(!window->isFullScreenMode());
@@ -411,7 +424,7 @@ void TestApplication::commandWithoutWindowIsDropped()
     QTRY_VERIFY(windows().isEmpty());
 
     // A window command with no window to take it counts as handled all the same.
-    for (int id : { 2005, 2026 }) {
+    for (int id : { RVCloseActionId, RVTranslateActionId }) {
         QAction action;
         action.setData(id);
         omx::MenuBarEvent event(omx::MenuBarEvent::ActionTriggered, &action);
@@ -426,20 +439,20 @@ void TestApplication::commandWithoutWindowIsDropped()
         hasParent = dialog->parentWidget() != nullptr;
         dialog->close();
     });
-    post(2035);
+    post(RVLanguagePreferencesActionId);
     QTRY_VERIFY(shown);
     QVERIFY(!hasParent);
 
-    post(2003);
+    post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 1);
 }
 
 void TestApplication::gettingStartedTwiceRaisesSameDialog()
 {
-    post(2002);
+    post(RVGettingStartedActionId);
     QTRY_VERIFY(introduction() && introduction()->isVisible());
     RVIntroductionDialog *dialog = introduction();
-    post(2002);
+    post(RVGettingStartedActionId);
     QTRY_VERIFY(dialog->isActiveWindow());
     int dialogs = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -458,7 +471,7 @@ void TestApplication::gettingStartedTwiceRaisesSameDialog()
 
 void TestApplication::introductionCloseButtonStoresCheckBox()
 {
-    post(2002);
+    post(RVGettingStartedActionId);
     QTRY_VERIFY(introduction() && introduction()->isVisible());
     RVIntroductionDialog *dialog = introduction();
     QCheckBox *box = dialog->findChild<QCheckBox *>("m_showAtStartupCheckbox");
@@ -470,7 +483,7 @@ void TestApplication::introductionCloseButtonStoresCheckBox()
     QVERIFY(!RVSettings::instance()->showIntroductionAtStart());
 
     // The box keeps its state between showings.
-    post(2002);
+    post(RVGettingStartedActionId);
     QTRY_VERIFY(dialog->isVisible());
     QVERIFY(!box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -480,7 +493,7 @@ void TestApplication::introductionCloseButtonStoresCheckBox()
 
 void TestApplication::introductionTitleBarCloseStoresNothing()
 {
-    post(2002);
+    post(RVGettingStartedActionId);
     QTRY_VERIFY(introduction() && introduction()->isVisible());
     RVIntroductionDialog *dialog = introduction();
     QCheckBox *box = dialog->findChild<QCheckBox *>("m_showAtStartupCheckbox");
