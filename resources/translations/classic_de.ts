@@ -440,4 +440,42 @@
         <translation>Die Übersetzung ist fehlgeschlagen: %1</translation>
     </message>
 </context>
+<context>
+    <name>RVSpellCheckTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ignore spelling</source>
+        <translation>Schreibweise ignorieren</translation>
+    </message>
+    <message>
+        <source>Learn spelling</source>
+        <translation>Schreibweise lernen</translation>
+    </message>
+    <message>
+        <source>No Guesses Found</source>
+        <translation>Keine Vorschläge gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>RVTextEdit</name>
+    <message>
+        <source>Sorry, cannot read file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot save file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann leider nicht gespeichert werden.</translation>
+    </message>
+</context>
 </TS>
