@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>RVEditorView</name>
+    <message>
+        <source>Show or hide the transliteration of the last translation</source>
+        <translation>Transliteration der letzten Übersetzung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Bereitgestellt von</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Sorry, the translation failed.</source>
+        <translation>Die Übersetzung ist leider fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Ausgangstext:</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>Übersetzung:</translation>
+    </message>
+</context>
+<context>
     <name>RVSpellCheckTextEdit</name>
     <message>
         <source>Cut</source>

@@ -1,0 +1,534 @@
+#include "classic/RVEditorView.h"
+
+#include "classic/RVActionManager.h"
+#include "classic/RVTranslator.h"
+#include "common/RVDocumentFile.h"
+#include "common/RVLanguageManager.h"
+#include "common/RVSettings.h"
+
+#include "omx/WebLanguageManager.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+constexpr qreal ViewFontPointSize = 9.5;
+const char TransliterationParagraph[] = "<hr><p><img src=\"%1\" /></p>";
+const char LogoPicture[] = ":/RV/Images/GoogleLogo.png";
+
+} // namespace
+
+RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
+    : QWidget(parent)
+    , m_actionManager(actions)
+    , m_translator(nullptr)
+    , m_activeTextEdit(nullptr)
+{
+    setupUi(this);
+    adaptForm();
+    setup();
+}
+
+RVEditorView::~RVEditorView()
+{
+    targetTextEdit->setTranslator(nullptr);
+    delete m_translator;
+    m_translator = nullptr;
+    m_activeTextEdit = nullptr;
+    m_actionManager = nullptr;
+}
+
+// Where the classic form differs from rilvane's.
+void RVEditorView::adaptForm()
+{
+    // The pop-ups, the speak button and the check box take the focus as
+    // their kind does, in the order the form makes them.
+    sourceLanguagePopup->setFocusPolicy(QComboBox().focusPolicy());
+    targetLanguagePopup->setFocusPolicy(QComboBox().focusPolicy());
+    speakButton->setFocusPolicy(QToolButton().focusPolicy());
+    transliterationCheckBox->setFocusPolicy(QCheckBox().focusPolicy());
+    const QList<QWidget *> order = { sourceLanguagePopup, sourceTextEdit, targetLanguagePopup, speakButton,
+                                     transliterationCheckBox, targetTextEdit, m_translateButton };
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    transliterationCheckBox->setToolTip(tr("Show or hide the transliteration of the last translation"));
+    poweredBy->setText(tr("Powered by"));
+    QLabel *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("googleLogo"));
+    logo->setPixmap(QPixmap(QString::fromLatin1(LogoPicture)));
+    logo->setMinimumSize(54, 0);
+    logo->setMaximumWidth(55);
+    logo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    googleLayout->addWidget(logo);
+    googleLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    googleLayout->setSpacing(0);
+    bottomLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    bottomLayout->setSpacing(-1);
+}
+
+void RVEditorView::setup()
+{
+    m_activeTextEdit = nullptr;
+    m_translator = new RVTranslator(this);
+
+    QFont viewFont = font();
+    viewFont.setPointSizeF(ViewFontPointSize);
+    setFont(viewFont);
+
+    if (RVLanguageManager *languages = RVLanguageManager::instance()) {
+        languages->populatePopup(sourceLanguagePopup, true);
+        languages->populatePopup(targetLanguagePopup, false);
+    }
+    speakButton->hide();
+    targetTextEdit->setTranslator(m_translator);
+    m_translateButton->setDefault(true);
+
+    // Before the connections: no pop-up slot runs and no action is touched.
+    loadSettings();
+
+    // The window is chosen at run time: its slots are found by name.
+    QObject *window = parent();
+    connect(this, SIGNAL(notifyErrorOccured(QString,QString)), window, SLOT(showErrorMessage(QString,QString)));
+    connect(this, SIGNAL(notifyNameChanged(QString)), window, SLOT(setTitle(QString)));
+    connect(m_translator, &RVTranslator::notifyTranslationProcessFinished, this,
+            &RVEditorView::translationProcessFinished);
+    connect(m_translator, &RVTranslator::notifyErrorOccured, this,
+            &RVEditorView::translationProcessFinishedWithError);
+    connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RVEditorView::enableSwitchLanguageButton);
+    connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RVEditorView::sourceLanguageChanged);
+    connect(targetLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RVEditorView::targetLanguageChanged);
+    connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
+
+    connect(sourceTextEdit, SIGNAL(notifyErrorOccured(QString,QString)), window,
+            SLOT(showErrorMessage(QString,QString)));
+    connect(sourceTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
+    connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::enableTranslateButton);
+    connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
+    connect(sourceTextEdit, &RVTextEdit::selectionChanged, this, &RVEditorView::validateActions);
+    connect(sourceTextEdit, &RVTextEdit::notifyMisspelledWordFound, this,
+            &RVEditorView::notifyMisspelledWordChanged);
+    connect(sourceTextEdit, &RVTextEdit::cursorPositionChanged, this,
+            &RVEditorView::notifySourceCursorPositionChanged);
+
+    connect(targetTextEdit, SIGNAL(notifyErrorOccured(QString,QString)), window,
+            SLOT(showErrorMessage(QString,QString)));
+    connect(targetTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
+    connect(targetTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
+    connect(targetTextEdit, &RVTextEdit::selectionChanged, this, &RVEditorView::validateActions);
+    connect(targetTextEdit, &RVTextEdit::notifyMisspelledWordFound, this,
+            &RVEditorView::notifyMisspelledWordChanged);
+    connect(targetTextEdit, &RVTextEdit::cursorPositionChanged, this,
+            &RVEditorView::notifyTranslationCursorPositionChanged);
+
+    connect(m_translateButton, &QPushButton::clicked, this, QOverload<>::of(&RVEditorView::translate));
+}
+
+QString RVEditorView::documentName() const
+{
+    return m_documentName;
+}
+
+QString RVEditorView::filePath() const
+{
+    return m_filePath;
+}
+
+void RVEditorView::setDocumentName(const QString &name)
+{
+    m_documentName = name.isEmpty() ? tr("untitled") : name;
+    emit notifyNameChanged(m_documentName);
+}
+
+void RVEditorView::setFileName(const QString &path)
+{
+    m_filePath = path;
+    setDocumentName(QFileInfo(path).fileName());
+}
+
+RVTextEdit *RVEditorView::activeTextEdit() const
+{
+    return m_activeTextEdit;
+}
+
+int RVEditorView::activeEditKind() const
+{
+    if (m_activeTextEdit && m_activeTextEdit == sourceTextEdit)
+        return SourceEdit;
+    if (m_activeTextEdit && m_activeTextEdit == targetTextEdit)
+        return TranslationEdit;
+    return NoEdit;
+}
+
+RVTextEdit *RVEditorView::setActiveEdit(int kind)
+{
+    RVTextEdit *pane = kind == TranslationEdit ? targetTextEdit : sourceTextEdit;
+    m_activeTextEdit = pane;
+    pane->setFocus(Qt::OtherFocusReason);
+    return pane;
+}
+
+omx::WebLanguage RVEditorView::sourceLanguage() const
+{
+    return m_sourceLanguage;
+}
+
+omx::WebLanguage RVEditorView::targetLanguage() const
+{
+    return m_targetLanguage;
+}
+
+void RVEditorView::setSourceLanguage(const omx::WebLanguage &language)
+{
+    if (language.name() == m_sourceLanguage.name())
+        return;
+    // Stored first: the pop-up's change comes back through setLanguages,
+    // which must find the language in place.
+    m_sourceLanguage = language;
+    sourceLanguagePopup->setCurrentIndex(
+        sourceLanguagePopup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    sourceTextEdit->setLanguage(language.isoCode());
+}
+
+void RVEditorView::setSourceLanguage(const QString &isoCode)
+{
+    if (omx::WebLanguageManager *languages = omx::WebLanguageManager::instance())
+        setSourceLanguage(omx::WebLanguage(languages->languageWithISOCode(isoCode)));
+}
+
+void RVEditorView::setTargetLanguage(const omx::WebLanguage &language)
+{
+    if (language.name() == m_targetLanguage.name())
+        return;
+    m_targetLanguage = language;
+    targetLanguagePopup->setCurrentIndex(
+        targetLanguagePopup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    targetTextEdit->setLanguage(language.isoCode());
+    transliterationCheckBox->setEnabled(supportsTransliteration(language));
+}
+
+void RVEditorView::setTargetLanguage(const QString &isoCode)
+{
+    if (omx::WebLanguageManager *languages = omx::WebLanguageManager::instance())
+        setTargetLanguage(omx::WebLanguage(languages->languageWithISOCode(isoCode)));
+}
+
+void RVEditorView::setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to)
+{
+    if (from.name() != m_sourceLanguage.name())
+        setSourceLanguage(from);
+    if (to.name() != m_targetLanguage.name())
+        setTargetLanguage(to);
+}
+
+void RVEditorView::sourceLanguageChanged(int index)
+{
+    const omx::WebLanguage language = sourceLanguagePopup->itemData(index, Qt::UserRole).value<omx::WebLanguage>();
+    const omx::WebLanguage target = m_targetLanguage;
+    setLanguages(language, target);
+}
+
+void RVEditorView::targetLanguageChanged(int index)
+{
+    const omx::WebLanguage language = targetLanguagePopup->itemData(index, Qt::UserRole).value<omx::WebLanguage>();
+    const omx::WebLanguage source = m_sourceLanguage;
+    setLanguages(source, language);
+}
+
+void RVEditorView::enableSwitchLanguageButton(int index)
+{
+    // No switching while the source is the automatic detection.
+    enableAction(RVActionManager::SwitchLanguages, index != 0);
+}
+
+void RVEditorView::switchLanguages()
+{
+    const QString sourceText = sourceTextEdit->toPlainText();
+    const QString translationText = targetTextEdit->toPlainText();
+    sourceTextEdit->setPlainText(translationText);
+    targetTextEdit->setPlainText(sourceText);
+    const omx::WebLanguage from = m_targetLanguage;
+    const omx::WebLanguage to = m_sourceLanguage;
+    setLanguages(from, to);
+}
+
+void RVEditorView::loadSettings()
+{
+    RVSettings *settings = RVSettings::instance();
+    setSourceLanguage(settings->sourceLanguageIsoCode());
+    setTargetLanguage(settings->targetLanguageIsoCode());
+    const QFont editorFont = settings->editorFont();
+    sourceTextEdit->setFont(editorFont);
+    targetTextEdit->setFont(editorFont);
+    enableSpellChecking(settings->spellCheck());
+}
+
+void RVEditorView::reloadSettings()
+{
+    loadSettings();
+    if (QAction *action = m_actionManager ? m_actionManager->action(RVActionManager::CheckSpellingAsYouType) : nullptr)
+        action->setChecked(RVSettings::instance()->spellCheck());
+}
+
+void RVEditorView::enableSpellChecking(bool enable)
+{
+    sourceTextEdit->setSpellCheckEnabled(enable);
+    targetTextEdit->setSpellCheckEnabled(enable);
+}
+
+void RVEditorView::clear()
+{
+    sourceTextEdit->clear();
+    targetTextEdit->clear();
+}
+
+bool RVEditorView::isModified() const
+{
+    return sourceTextEdit->isModified() || targetTextEdit->isModified();
+}
+
+void RVEditorView::zoomIn()
+{
+    sourceTextEdit->increaseZoom();
+    targetTextEdit->increaseZoom();
+}
+
+void RVEditorView::zoomOut()
+{
+    sourceTextEdit->decreaseZoom();
+    targetTextEdit->decreaseZoom();
+}
+
+void RVEditorView::zoomReset()
+{
+    sourceTextEdit->resetZoom();
+    targetTextEdit->resetZoom();
+}
+
+void RVEditorView::chooseFont()
+{
+    if (!m_activeTextEdit)
+        return;
+    bool accepted = false;
+    const QFont font = QFontDialog::getFont(&accepted, m_activeTextEdit->font(), this);
+    if (accepted)
+        m_activeTextEdit->setFont(font);
+}
+
+void RVEditorView::translate()
+{
+    const QString text = sourceTextEdit->toPlainText();
+    const QString from = m_sourceLanguage.isoCode();
+    const QString to = m_targetLanguage.isoCode();
+    if (to == from) {
+        targetTextEdit->setPlainText(text);
+        return;
+    }
+    m_translator->translate(text, from, to);
+}
+
+void RVEditorView::translate(const QString &text)
+{
+    sourceTextEdit->clear();
+    sourceTextEdit->setPlainText(text);
+    translate();
+}
+
+void RVEditorView::translationProcessFinished()
+{
+    setTranslationText(m_translator->translation());
+}
+
+void RVEditorView::setTranslationText(const QString &text)
+{
+    targetTextEdit->clear();
+    targetTextEdit->setPlainText(text);
+    targetTextEdit->setModified(true);
+    if (supportsTransliteration(m_targetLanguage) && transliterationCheckBox->isChecked()) {
+        targetTextEdit->setViewSize(targetTextEdit->document()->size());
+        targetTextEdit->append(
+            QString::fromLatin1(TransliterationParagraph).arg(QLatin1String(RVTextEdit::TransliterationImageName)));
+    }
+}
+
+void RVEditorView::transliterationCheckBoxClicked()
+{
+    translationProcessFinished();
+}
+
+void RVEditorView::translationProcessFinishedWithError(const QString &reason)
+{
+    emit notifyErrorOccured(tr("Sorry, the translation failed."), reason);
+}
+
+void RVEditorView::enableTranslateButton()
+{
+    const bool enable = !sourceTextEdit->toPlainText().isEmpty();
+    m_translateButton->setEnabled(enable);
+    enableAction(RVActionManager::Translate, enable);
+}
+
+void RVEditorView::textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus)
+{
+    // Focus leaving a pane keeps it active: the window's edit commands go on
+    // acting on it from the pop-ups, the buttons and other windows.
+    if (hasFocus) {
+        m_activeTextEdit = textEdit;
+        emit notifyActiveTextEditDidChanged(textEdit);
+    }
+    validateActions();
+}
+
+void RVEditorView::validateActions()
+{
+    RVTextEdit *pane = m_activeTextEdit;
+    enableAction(RVActionManager::EditUndo, pane && pane->canUndo());
+    enableAction(RVActionManager::EditRedo, pane && pane->canRedo());
+    enableAction(RVActionManager::EditCut, pane && pane->hasSelection());
+    enableAction(RVActionManager::EditCopy, pane && pane->hasSelection());
+    enableAction(RVActionManager::EditPaste, pane && pane->canPaste());
+    enableAction(RVActionManager::EditDelete, pane && pane->hasSelection());
+    enableAction(RVActionManager::EditSelectAll, pane && !pane->toPlainText().isEmpty());
+    for (int id : { RVActionManager::MakeTextBigger, RVActionManager::ZoomIn, RVActionManager::MakeTextSmaller,
+                    RVActionManager::ZoomOut, RVActionManager::ActualTextSize, RVActionManager::ZoomReset,
+                    RVActionManager::TextFont })
+        enableAction(id, true);
+}
+
+void RVEditorView::activate()
+{
+    enableSwitchLanguageButton(sourceLanguagePopup->currentIndex());
+    validateActions();
+}
+
+void RVEditorView::enableAction(int id, bool enable)
+{
+    if (QAction *action = m_actionManager ? m_actionManager->action(id) : nullptr)
+        action->setEnabled(enable);
+}
+
+bool RVEditorView::supportsTransliteration(const omx::WebLanguage &language) const
+{
+    RVLanguageManager *languages = RVLanguageManager::instance();
+    return languages && languages->supportsFeature(language);
+}
+
+bool RVEditorView::importFile(const QString &path, int kind)
+{
+    switch (kind) {
+    case SourceContent:
+        return sourceTextEdit->readFile(path);
+    case TranslationContent:
+        return targetTextEdit->readFile(path);
+    default:
+        return readDocument(path);
+    }
+}
+
+bool RVEditorView::exportFile(const QString &path, int kind)
+{
+    switch (kind) {
+    case SourceContent:
+        return sourceTextEdit->writeFile(path);
+    case TranslationContent:
+        return targetTextEdit->writeFile(path);
+    default:
+        return writeDocument(path);
+    }
+}
+
+bool RVEditorView::readDocument(const QString &path)
+{
+    RVDocumentFile file(RVEdition::Classic);
+    RVDocumentState state;
+    if (!file.read(path, state)) {
+        emit notifyErrorOccured(file.error().message, file.error().hint);
+        return false;
+    }
+    restoreState(state);
+    setFileName(path);
+    sourceTextEdit->setModified(false);
+    targetTextEdit->setModified(false);
+    return true;
+}
+
+bool RVEditorView::writeDocument(const QString &path)
+{
+    RVDocumentState state;
+    saveState(state);
+    RVDocumentFile file(RVEdition::Classic);
+    if (!file.write(path, state)) {
+        emit notifyErrorOccured(file.error().message, file.error().hint);
+        return false;
+    }
+    setFileName(path);
+    sourceTextEdit->setModified(false);
+    targetTextEdit->setModified(false);
+    return true;
+}
+
+void RVEditorView::saveState(RVDocumentState &state)
+{
+    state = RVDocumentState(m_sourceLanguage.isoCode(), sourceTextEdit->toPlainText(), m_targetLanguage.isoCode(),
+                            targetTextEdit->toPlainText());
+}
+
+void RVEditorView::restoreState(const RVDocumentState &state)
+{
+    setSourceLanguage(state.sourceIsoCode());
+    sourceTextEdit->setPlainText(state.sourceText());
+    setTargetLanguage(state.targetIsoCode());
+    targetTextEdit->setPlainText(state.targetText());
+}
+
+void RVEditorView::print(int kind)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print(kind, &printer);
+}
+
+void RVEditorView::print(int kind, QPrinter *printer)
+{
+    switch (kind) {
+    case SourceContent:
+        sourceTextEdit->print(printer);
+        break;
+    case TranslationContent:
+        targetTextEdit->print(printer);
+        break;
+    default: {
+        QTextDocument page;
+        page.setHtml(printPage());
+        page.print(printer);
+        break;
+    }
+    }
+}
+
+QString RVEditorView::printPage() const
+{
+    // The texts print as they are: what HTML would read as markup is escaped.
+    QString page = QStringLiteral("<h3>") + tr("Source:") + QStringLiteral(" (")
+        + m_sourceLanguage.name().toHtmlEscaped() + QStringLiteral(")</h3>")
+        + sourceTextEdit->toPlainText().toHtmlEscaped() + QStringLiteral("<br><br><h3>") + tr("Translation:")
+        + QStringLiteral(" (") + m_targetLanguage.name().toHtmlEscaped() + QStringLiteral(")</h3>")
+        + targetTextEdit->toPlainText().toHtmlEscaped();
+    page.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return page;
+}
