@@ -1,5 +1,6 @@
 #include "classic/RVSpellCheckTextEdit.h"
 
+#include "common/RVMisspellingSearch.h"
 #include "spelling/RVSpellCheckHighlighter.h"
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
@@ -87,28 +88,13 @@ void RVSpellCheckTextEdit::replaceFound(const QString &word)
 
 bool RVSpellCheckTextEdit::findNextMisspelledWord()
 {
-    RVSpellChecker *checker = spellChecker();
-    if (!checker || !checker->isValid())
+    const QTextCursor found = RVMisspellingSearch::next(textCursor(), spellChecker());
+    if (found.isNull())
         return false;
-
-    QTextCursor cursor = textCursor();
-    bool wrapped = false;
-    if (!cursor.movePosition(QTextCursor::NextWord)) {
-        cursor.movePosition(QTextCursor::Start);
-        wrapped = true;
-    }
-    RVTextRange found = checker->nextMisspelling(document(), cursor.position());
-    if (found.length == 0 && !wrapped)
-        found = checker->nextMisspelling(document(), 0);
-    if (found.length == 0)
-        return false;
-
-    cursor.setPosition(found.start);
-    cursor.setPosition(found.start + found.length, QTextCursor::KeepAnchor);
-    m_foundCursor = cursor;
-    setTextCursor(cursor);
+    m_foundCursor = found;
+    setTextCursor(found);
     ensureCursorVisible();
-    emit notifyMisspelledWordFound(cursor.selectedText());
+    emit notifyMisspelledWordFound(found.selectedText());
     return true;
 }
 

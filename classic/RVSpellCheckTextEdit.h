@@ -30,8 +30,8 @@ public:
     // Puts the word in place of the misspelling found last, which then holds
     // the text cursor. Nothing happens before a misspelling was found.
     void replaceFound(const QString &word) override;
-    // Selects the next misspelling that the underlines show, from the word
-    // after the cursor to the end and then once from the start.
+    // Selects the next misspelled word, from the word after the cursor to
+    // the end and then once from the start.
     bool findNextMisspelledWord() override;
 
     QString language() const;

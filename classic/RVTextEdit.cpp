@@ -2,15 +2,10 @@
 
 #include "classic/Logging.h"
 #include "classic/RVTranslator.h"
-#include "common/RVFileSaver.h"
-#include "common/RVWaitCursor.h"
+#include "common/RVTextFile.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QTextDocument>
-#include <QTextStream>
 
 namespace {
 const QColor TransliterationBackground(255, 252, 208);
@@ -153,41 +148,23 @@ void RVTextEdit::focusOutEvent(QFocusEvent *event)
 
 bool RVTextEdit::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit notifyErrorOccured(tr("Sorry, cannot read file \"%1\".").arg(QFileInfo(path).fileName()),
-                                file.errorString());
+    RVTextFile file(RVEdition::Classic);
+    QString text;
+    if (!file.read(path, text)) {
+        emit notifyErrorOccured(file.error().message, file.error().hint);
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream.setAutoDetectUnicode(true);
-    {
-        RVWaitCursor waitCursor;
-        setPlainText(stream.readAll());
-        file.close();
-    }
+    setPlainText(text);
     setModified(true);
     return true;
 }
 
 bool RVTextEdit::writeFile(const QString &path)
 {
-    // Text mode gives the platform's line ends.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Text);
-    QTextStream stream(&buffer);
-    stream.setCodec("UTF-8");
-    stream.setGenerateByteOrderMark(true);
-    stream << toPlainText();
-    stream.flush();
-
-    RVFileSaver saver;
-    if (!saver.save(path, bytes)) {
-        qCWarning(RV_CLASSIC) << "text file not saved:" << path << saver.errorString();
-        emit notifyErrorOccured(tr("Sorry, cannot save file \"%1\".").arg(QFileInfo(path).fileName()),
-                                saver.errorString());
+    RVTextFile file(RVEdition::Classic);
+    if (!file.write(path, toPlainText())) {
+        qCWarning(RV_CLASSIC) << "text file not saved:" << path << file.error().hint;
+        emit notifyErrorOccured(file.error().message, file.error().hint);
         return false;
     }
     return true;

@@ -494,15 +494,4 @@
         <translation>Keine Vorschläge gefunden</translation>
     </message>
 </context>
-<context>
-    <name>RVTextEdit</name>
-    <message>
-        <source>Sorry, cannot read file &quot;%1&quot;.</source>
-        <translation>Die Datei „%1“ kann leider nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Sorry, cannot save file &quot;%1&quot;.</source>
-        <translation>Die Datei „%1“ kann leider nicht gespeichert werden.</translation>
-    </message>
-</context>
 </TS>

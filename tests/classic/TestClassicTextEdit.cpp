@@ -202,9 +202,17 @@ void TestClassicTextEdit::findNextMisspelledWordWrapsOnce()
     m_pane->replaceFound("garden");
     QCOMPARE(m_pane->toPlainText(), QString("one hosue two garden three"));
 
+    // From the last word of a line the search goes on after it.
+    m_pane->setPlainText("fine hosue\nnext gardne");
+    cursor = m_pane->textCursor();
+    cursor.setPosition(7);
+    m_pane->setTextCursor(cursor);
+    QVERIFY(m_pane->findNextMisspelledWord());
+    QCOMPARE(m_pane->textCursor().selectedText(), QString("gardne"));
+
     m_pane->setPlainText("nothing wrong here");
     QVERIFY(!m_pane->findNextMisspelledWord());
-    QCOMPARE(found.count(), 2);
+    QCOMPARE(found.count(), 3);
 }
 
 void TestClassicTextEdit::replaceFoundBeforeAnySearchLeavesAUsableCursor()
