@@ -1,0 +1,145 @@
+#ifndef RV_EDITOR_RVEDITORVIEW_H
+#define RV_EDITOR_RVEDITORVIEW_H
+
+#include "ui_RVEditorView.h"
+
+#include "translator/RVTranslationResultHandler.h"
+
+#include "omx/WebLanguage.h"
+
+#include "common/RVDocumentState.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QProgressDialog;
+class RVController;
+class RVTextEdit;
+class RVTranslator;
+
+// The central widget of a main window: the source and translation panes with
+// their language pop-ups, the translation engine and its progress dialog. It
+// holds one document (two texts, two languages, a name) and relays the panes'
+// reports to the window's controller and the spelling dialog.
+class RVEditorView : public QWidget, public RVTranslationResultHandler, private Ui::RVEditorView
+{
+    Q_OBJECT
+
+public:
+    enum EditKind {
+        SourceEdit = 0,
+        TranslationEdit = 1,
+        NoEdit = 2
+    };
+
+    enum ContentKind {
+        DocumentContent = 0,
+        SourceContent = 1,
+        TranslationContent = 2
+    };
+
+    RVEditorView(RVController *controller, QWidget *parent = nullptr);
+    ~RVEditorView() override;
+
+    virtual bool isPristine() const;
+    virtual void setPristine(bool pristine);
+
+    void setTranslatorReady(bool ready) override;
+    void translationChanged() override;
+    void transliterationChanged() override;
+    void setProgressMaximum(int maximum) override;
+    void setProgressValue(int value) override;
+
+    QString filePath() const;
+    QString documentTitle() const;
+    void setFileName(const QString &path);
+    bool isModified() const;
+    void setModified(bool modified);
+    void clear();
+
+    RVTextEdit *activeTextEdit() const;
+    int activeEditKind() const;
+    RVTextEdit *setActiveEdit(int kind);
+    bool isSourceEdit(RVTextEdit *textEdit) const;
+    bool isSpellCheckEnabled() const;
+
+    omx::WebLanguage sourceLanguage() const;
+    omx::WebLanguage targetLanguage() const;
+    void setSourceLanguage(const omx::WebLanguage &language);
+    void setSourceLanguage(const QString &isoCode);
+    void setTargetLanguage(const omx::WebLanguage &language);
+    void setTargetLanguage(const QString &isoCode);
+    void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
+    void switchLanguages();
+    void toggleOrientation();
+
+    void performAction(int actionId, QAction *action);
+    bool isActionEnabled(int actionId, QAction *action, bool fallback) const;
+
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void removeSelectedText();
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+
+    bool importFile(const QString &path, ContentKind kind);
+    bool exportFile(const QString &path, ContentKind kind);
+    bool readDocument(const QString &path);
+    bool writeDocument(const QString &path);
+    void saveState(RVDocumentState &state) const;
+    void restoreState(const RVDocumentState &state);
+
+    void print(int kind);
+
+signals:
+    void notifyErrorOccured(QString message, QString hint);
+    void notifyErrorOccured(QString message);
+    void notifyFileNameChanged(QString name);
+    void notifyDocumentStateChanged();
+    void notifyModificationChanged(bool modified);
+    void notifyShowContextMenu(RVTextEdit *edit, QPoint globalPos);
+    void notifySourceCursorPositionChanged();
+    void notifyTranslationCursorPositionChanged();
+    void notifyActiveTextEditDidChanged(RVTextEdit *textEdit);
+    void notifyMisspelledWordChanged(QString word);
+
+public slots:
+    void applySettings();
+    void translate();
+    void translate(QString text);
+
+private slots:
+    void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
+    void translationProcessFinishedWithError(QString reason);
+    void transliterationCheckBoxClicked();
+    void enableTranslateButton();
+    void sourceLanguageChanged(int index);
+    void targetLanguageChanged(int index);
+    void setSpellCheckOnTypeEnabled(bool enable);
+    void cancelTranslationRequest();
+
+private:
+    void setup();
+    void loadSettings();
+    void setTranslationText(const QString &text);
+    bool canTranslate() const;
+
+    RVController *m_controller;
+    RVTranslator *m_translator;
+    RVTextEdit *m_activeTextEdit;
+    bool m_pristine;
+    QString m_fileName;
+    omx::WebLanguage m_sourceLanguage;
+    omx::WebLanguage m_targetLanguage;
+    bool m_translatorReady;
+    QProgressDialog *m_progressDialog;
+};
+
+#endif
