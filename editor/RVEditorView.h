@@ -8,6 +8,7 @@
 #include "omx/WebLanguage.h"
 
 #include "common/RVDocumentState.h"
+#include "common/RVSpellCheckView.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,17 +23,17 @@ class RVTranslator;
 // The central widget of a main window: the source and translation panes with
 // their language pop-ups, the translation engine and its progress dialog. It
 // holds one document (two texts, two languages, a name) and relays the panes'
-// reports to the window's controller and the spelling dialog.
-class RVEditorView : public QWidget, public RVTranslationResultHandler, private Ui::RVEditorView
+// reports to the window's controller and, as an RVSpellCheckView, to the
+// spelling dialog.
+class RVEditorView : public QWidget,
+                     public RVTranslationResultHandler,
+                     public RVSpellCheckView,
+                     private Ui::RVEditorView
 {
     Q_OBJECT
 
 public:
-    enum EditKind {
-        SourceEdit = 0,
-        TranslationEdit = 1,
-        NoEdit = 2
-    };
+    // EditKind (SourceEdit, TranslationEdit, NoEdit) comes with RVSpellCheckView.
 
     enum ContentKind {
         DocumentContent = 0,
@@ -59,9 +60,9 @@ public:
     void setModified(bool modified);
     void clear();
 
-    RVTextEdit *activeTextEdit() const;
-    int activeEditKind() const;
-    RVTextEdit *setActiveEdit(int kind);
+    RVTextEdit *activeTextEdit() const override;
+    int activeEditKind() const override;
+    RVTextEdit *setActiveEdit(int kind) override;
     bool isSourceEdit(RVTextEdit *textEdit) const;
     bool isSpellCheckEnabled() const;
 

@@ -9,6 +9,7 @@
 #include "common/RVLanguageManager.h"
 #include "common/RVPrinting.h"
 #include "common/RVSettings.h"
+#include "common/RVSpellCheckDialog.h"
 
 #include "support/BrokenDocuments.h"
 #include "support/FileSizeLimit.h"
@@ -101,6 +102,7 @@ private slots:
     void activePaneFollowsReportedFocus();
     void setActiveEditChoosesPane_data();
     void setActiveEditChoosesPane();
+    void spellingDialogFollowsTheActivePane();
 
     // Translation
     void sameLanguageCopiesWithoutTheEngine();
@@ -506,6 +508,20 @@ void TestEditorView::setActiveEditChoosesPane()
     QCOMPARE(view->activeEditKind(), active);
     QCOMPARE(pane, active == RVEditorView::SourceEdit ? source(*view) : translation(*view));
     QCOMPARE(view->activeTextEdit(), pane);
+}
+
+void TestEditorView::spellingDialogFollowsTheActivePane()
+{
+    auto view = makeView();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    RVSpellCheckDialog dialog(view.get(), view.get());
+    auto *chooser = dialog.findChild<QComboBox *>("m_editChooserComboBox");
+    QCOMPARE(chooser->currentIndex(), int(RVEditorView::SourceEdit));
+    QTest::mouseClick(translation(*view)->viewport(), Qt::LeftButton);
+    QCOMPARE(chooser->currentIndex(), int(RVEditorView::TranslationEdit));
+    chooser->setCurrentIndex(RVEditorView::SourceEdit);
+    QCOMPARE(view->activeTextEdit(), source(*view));
 }
 
 // Translation
