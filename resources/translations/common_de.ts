@@ -51,6 +51,14 @@
         <translation>Übersetzen</translation>
     </message>
     <message>
+        <source>Source:</source>
+        <translation>Ausgangstext:</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>Übersetzung:</translation>
+    </message>
+    <message>
         <source>Failed to open file: &quot;%1&quot;.</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
     </message>
