@@ -14,9 +14,13 @@
 #include "translator/RVTranslator.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,9 @@ constexpr qreal ViewPointSize = 9.5;
 
 // The layout orientation setting's value for side by side panes.
 constexpr int HorizontalLayout = Qt::Horizontal;
+
+// Texts longer than this go into a pane in pieces of about this size.
+constexpr int PaneTextPieceCharacters = 64 * 1024;
 
 // The image name the translation pane draws the transliteration for.
 const char TransliterationPicture[] = "rv_app://translit";
@@ -685,9 +692,39 @@ void RVEditorView::saveState(RVDocumentState &state) const
 void RVEditorView::restoreState(const RVDocumentState &state)
 {
     setSourceLanguage(state.sourceIsoCode());
-    sourceTextEdit->setPlainText(state.sourceText());
+    setPaneText(sourceTextEdit, state.sourceText());
     setTargetLanguage(state.targetIsoCode());
-    targetTextEdit->setPlainText(state.targetText());
+    setPaneText(targetTextEdit, state.targetText());
+}
+
+// The pane's highlighter checks text as it arrives, before Qt lays it out. A
+// long text arrives a piece at a time with a turn of the event loop between
+// pieces, so that the window keeps painting and no pause grows with the text.
+void RVEditorView::setPaneText(RVTextEdit *pane, const QString &text)
+{
+    if (text.size() <= PaneTextPieceCharacters) {
+        pane->setPlainText(text);
+        return;
+    }
+    pane->clear();
+    QTextDocument *document = pane->document();
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (int from = 0; from < text.size();) {
+        int to = std::min<int>(from + PaneTextPieceCharacters, text.size());
+        const int lineEnd = text.lastIndexOf(QLatin1Char('\n'), to - 1);
+        if (to < text.size() && lineEnd >= from)
+            to = lineEnd + 1;
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.mid(from, to - from));
+        from = to;
+        if (from < text.size())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    document->setUndoRedoEnabled(undoRedo);
+    // As after setPlainText, the cursor waits at the start.
+    pane->moveCursor(QTextCursor::Start);
 }
 
 // Printing

@@ -130,6 +130,7 @@ private:
     void setup();
     void loadSettings();
     void setTranslationText(const QString &text);
+    void setPaneText(RVTextEdit *pane, const QString &text);
     bool canTranslate() const;
 
     RVController *m_controller;

@@ -127,6 +127,7 @@ private slots:
 
     // Documents
     void documentRoundTrip();
+    void longDocumentArrivesWhole();
     void exportOfOnePaneKeepsNameAndState_data();
     void exportOfOnePaneKeepsNameAndState();
     void readsBrokenDocuments_data();
@@ -807,6 +808,28 @@ void TestEditorView::documentRoundTrip()
     // Saved again unchanged, the file is the same to the byte.
     QVERIFY(other->writeDocument(path("again.rvd")));
     QCOMPARE(fileBytes(path("again.rvd")), fileBytes(path("letter.rvd")));
+}
+
+// A long text goes into the pane in pieces; it must arrive as one text that
+// cannot be undone piece by piece.
+void TestEditorView::longDocumentArrivesWhole()
+{
+    QString text;
+    for (int line = 0; text.size() < 300 * 1024; ++line)
+        text += QString("Line %1 of a long letter, with some words in it.\n").arg(line);
+    text += "and an unfinished last line";
+    RVDocumentFile file;
+    QVERIFY(file.write(path("long.rvd"), RVDocumentState("en", text, "de", "kurz")));
+
+    auto view = makeView();
+    source(*view)->setPlainText("typed before");
+    QVERIFY(view->readDocument(path("long.rvd")));
+    QCOMPARE(source(*view)->toPlainText(), text);
+    QCOMPARE(source(*view)->document()->blockCount(), text.count('\n') + 1);
+    QCOMPARE(translation(*view)->toPlainText(), QString("kurz"));
+    QVERIFY(!source(*view)->document()->isUndoAvailable());
+    QVERIFY(!view->isModified());
+    QCOMPARE(source(*view)->textCursor().position(), 0);
 }
 
 void TestEditorView::exportOfOnePaneKeepsNameAndState_data()
