@@ -62,6 +62,8 @@ private slots:
     void transliterationPictureFollowsTheCheckBox();
     void checkBoxFollowsTheTargetsTransliteration();
     void spellingDialogWalksTheClassicPanes();
+    void unknownLanguageLeavesThePopUpWithoutEntry();
+    void reloadedSettingsReachPanesAndAction();
 
 private:
     RVEditorView *view() const { return m_window->view; }
@@ -363,6 +365,35 @@ void TestClassicEditorView::spellingDialogWalksTheClassicPanes()
     word->setText("sentence");
     QTest::mouseClick(dialog.findChild<QPushButton *>("m_changeButton"), Qt::LeftButton);
     QCOMPARE(source()->toPlainText(), QString("This sentence has a mistake."));
+}
+
+void TestClassicEditorView::unknownLanguageLeavesThePopUpWithoutEntry()
+{
+    QComboBox *popup = child<QComboBox>("targetLanguagePopup");
+    QVERIFY(popup->currentIndex() >= 0);
+    view()->setTargetLanguage(omx::WebLanguage("Klingon", "tlh"));
+    QCOMPARE(popup->currentIndex(), -1);
+    // The pop-up's change gives its side the empty language; the pane keeps
+    // the code asked for.
+    QCOMPARE(view()->targetLanguage().name(), QString());
+    QCOMPARE(translation()->language(), QString("tlh"));
+}
+
+void TestClassicEditorView::reloadedSettingsReachPanesAndAction()
+{
+    QAction *spelling = m_window->actions.action(RVActionManager::CheckSpellingAsYouType);
+    spelling->setChecked(true);
+    QVERIFY(source()->isSpellCheckEnabled());
+    RVSettings::instance()->setSpellCheck(false);
+    RVSettings::instance()->setTargetLanguageIsoCode("fr");
+    QFont font("DejaVu Sans", 17);
+    RVSettings::instance()->setEditorFont(font);
+    view()->reloadSettings();
+    QVERIFY(!spelling->isChecked());
+    QVERIFY(!source()->isSpellCheckEnabled());
+    QVERIFY(!translation()->isSpellCheckEnabled());
+    QCOMPARE(translation()->font().pointSize(), 17);
+    QCOMPARE(view()->targetLanguage().isoCode(), QString("fr"));
 }
 
 RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicEditorView)
