@@ -91,7 +91,9 @@ QTextCharFormat RVSpellCheckHighlighter::misspellingFormat()
 
 void RVSpellCheckHighlighter::highlightBlock(const QString &text)
 {
-    if (!m_enabled || m_language.isEmpty())
+    // An empty block has nothing to check: no dictionary is loaded for it,
+    // so an empty window opens without waiting for one.
+    if (!m_enabled || m_language.isEmpty() || text.isEmpty())
         return;
     RVSpellChecker *checker = RVSpellCheckManager::instance()->checker(m_language);
     if (!checker->isValid())

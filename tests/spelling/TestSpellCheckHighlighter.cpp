@@ -111,6 +111,7 @@ private slots:
     void rehighlightsOnChangeOnly();
     void switchingSpellingOffAndOn();
     void emptyCodeLeavesTheCacheAlone();
+    void emptyDocumentLoadsNoDictionary();
     void learnedWordInOnePane();
     void typingRehighlightsTheBlockOnly();
     void nextMisspellingWalksTheUnderlines();
@@ -260,6 +261,21 @@ void TestSpellCheckHighlighter::emptyCodeLeavesTheCacheAlone()
 
     highlighter->changeLanguage(QStringLiteral("en"));
     QVERIFY(QFileInfo::exists(RVSpellCheckManager::userDictionariesPath()));
+}
+
+void TestSpellCheckHighlighter::emptyDocumentLoadsNoDictionary()
+{
+    // The cache shows itself by creating the user dictionary folder.
+    QVERIFY(QDir(RVSpellCheckManager::userDictionariesPath()).removeRecursively());
+    QTextEdit edit;
+    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&edit);
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QVERIFY(!QFileInfo::exists(RVSpellCheckManager::userDictionariesPath()));
+
+    // The first text asks for the checker and is underlined.
+    edit.setPlainText(QStringLiteral("teh"));
+    QVERIFY(QFileInfo::exists(RVSpellCheckManager::userDictionariesPath()));
+    QVERIFY(!edit.document()->firstBlock().layout()->formats().isEmpty());
 }
 
 void TestSpellCheckHighlighter::learnedWordInOnePane()
