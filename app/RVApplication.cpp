@@ -1,5 +1,6 @@
 #include "app/RVApplication.h"
 
+#include "app/Logging.h"
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
 #include "common/RVI18NSupport.h"
@@ -183,8 +184,10 @@ void RVApplication::openDocument()
 QString RVApplication::loadStyleSheet() const
 {
     QFile file(QStringLiteral(":/styles/style_win10.css"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(RV_APP) << "style sheet not read:" << file.fileName() << file.errorString();
         return QString();
+    }
     QTextStream stream(&file);
     const QString styleSheet = stream.readAll().simplified();
     file.close();
@@ -209,7 +212,9 @@ void RVApplication::onHelp()
     const QString language = omx::I18NSupport::instance()->systemLanguage();
     if (!language.isEmpty())
         arguments << QStringLiteral("-l") + language;
-    QProcess::startDetached(omx::FileUtils::resourceWithName(QStringLiteral("WinHelp.exe")), arguments);
+    const QString program = omx::FileUtils::resourceWithName(QStringLiteral("WinHelp.exe"));
+    if (!QProcess::startDetached(program, arguments))
+        qCWarning(RV_APP) << "help program not started:" << program;
 }
 
 void RVApplication::onSubscribeNewsletter()

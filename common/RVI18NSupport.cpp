@@ -1,5 +1,7 @@
 #include "common/RVI18NSupport.h"
 
+#include "common/Logging.h"
+
 #include <QCoreApplication>
 
 RVI18NSupport::RVI18NSupport(RVEdition edition)
@@ -23,8 +25,13 @@ bool RVI18NSupport::installTranslations(const QString &language)
         return true;
     // QTranslator::load also tries the names cut at each underscore, so
     // "de_AT" finds "Rilvane_de".
-    if (!m_translator.load(translationFilePrefix() + language, languageSupportPath()))
+    if (!m_translator.load(translationFilePrefix() + language, languageSupportPath())) {
+        // English is the texts' own language and has no file.
+        if (!language.startsWith(QLatin1String("en")))
+            qCWarning(RV_COMMON) << "interface translation not found:" << translationFilePrefix() + language << "in"
+                                 << languageSupportPath();
         return false;
+    }
     QCoreApplication::installTranslator(&m_translator);
     return true;
 }

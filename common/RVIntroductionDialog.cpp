@@ -1,13 +1,20 @@
 #include "common/RVIntroductionDialog.h"
 #include "ui_RVIntroductionDialog.h"
 
+#include "common/Logging.h"
 #include "common/RVSettings.h"
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
+
+namespace {
+// The window manager brings a dialog forward late; raise it once more after this.
+constexpr int RaiseDelayMs = 200;
+}
 
 RVIntroductionDialog::RVIntroductionDialog(QWidget *parent, RVEdition edition)
     : QDialog(parent)
@@ -45,7 +52,10 @@ QString RVIntroductionDialog::pagePath()
 
 void RVIntroductionDialog::loadPage()
 {
-    ui->m_textBrowser->setSource(QUrl::fromLocalFile(pagePath()));
+    const QString path = pagePath();
+    if (!QFileInfo::exists(path))
+        qCWarning(RV_COMMON) << "Getting Started page not found:" << path;
+    ui->m_textBrowser->setSource(QUrl::fromLocalFile(path));
 }
 
 void RVIntroductionDialog::bringToFront()
@@ -54,7 +64,7 @@ void RVIntroductionDialog::bringToFront()
     if (m_edition == RVEdition::Classic)
         raise();
     else
-        QTimer::singleShot(200, this, SLOT(raise()));
+        QTimer::singleShot(RaiseDelayMs, this, &QWidget::raise);
 }
 
 void RVIntroductionDialog::on_m_closeButton_clicked()

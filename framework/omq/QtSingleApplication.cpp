@@ -671,7 +671,10 @@ bool QtSingleApplication::backupOpenDocument(const QString &path, QMainWindow *w
         return false;
     const QString backup = folder + QLatin1Char('/') + info.fileName();
     QFile::remove(backup);
-    return QFile::copy(info.absoluteFilePath(), backup);
+    if (QFile::copy(info.absoluteFilePath(), backup))
+        return true;
+    qCWarning(RV_FRAMEWORK) << "no backup of" << info.absoluteFilePath() << "in" << folder;
+    return false;
 }
 
 void QtSingleApplication::checkForUpdates()

@@ -1,6 +1,7 @@
 #include "omx/AboutDialog.h"
 
 #include "omx/FileUtils.h"
+#include "omx/Logging.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -103,6 +104,8 @@ void AboutDialog::setCreditsPath(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (!path.isEmpty())
+            qCWarning(RV_FRAMEWORK) << "credits not shown:" << path << file.errorString();
         m_creditsBrowser->clear();
         m_creditsBrowser->hide();
         return;
@@ -152,8 +155,8 @@ void AboutDialog::updateCopyright()
 
 void AboutDialog::openAcknowledgements()
 {
-    if (!m_acknowledgementsPath.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_acknowledgementsPath));
+    if (!m_acknowledgementsPath.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(m_acknowledgementsPath)))
+        qCWarning(RV_FRAMEWORK) << "acknowledgements not opened:" << m_acknowledgementsPath;
 }
 
 } // namespace omx

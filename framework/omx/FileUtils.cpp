@@ -1,5 +1,6 @@
 #include "omx/FileUtils.h"
 
+#include "omx/Logging.h"
 #include "omx/Settings.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,10 @@ QString FileUtils::resourceWithName(const QString &name)
 
 bool FileUtils::makePath(const QString &path)
 {
-    return QDir().mkpath(path);
+    if (QDir().mkpath(path))
+        return true;
+    qCWarning(RV_FRAMEWORK) << "folder not made:" << path;
+    return false;
 }
 
 bool FileUtils::isUntitled(const QString &path)

@@ -1,6 +1,7 @@
 #include "omx/I18NSupport.h"
 
 #include "omx/FileUtils.h"
+#include "omx/Logging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,8 +60,10 @@ bool I18NSupport::installTranslations(const QString &language)
     if (language.isEmpty())
         return true;
     // The code comes from the settings store and ends up in file names.
-    if (!isLanguageCode(language))
+    if (!isLanguageCode(language)) {
+        qCWarning(RV_FRAMEWORK) << "interface language is no language code, kept in English:" << language;
         return false;
+    }
     if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
         return true;
 

@@ -178,6 +178,8 @@ void Settings::setValue(const QString &key, const QVariant &value)
 void Settings::sync()
 {
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        qCWarning(RV_FRAMEWORK) << "settings not written:" << m_settings->fileName();
 }
 
 QByteArray Settings::mainWindowGeometry() const

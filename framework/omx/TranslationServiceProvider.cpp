@@ -1,5 +1,7 @@
 #include "omx/TranslationServiceProvider.h"
 
+#include "omx/Logging.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -43,8 +45,10 @@ void TranslationServiceProvider::load()
     m_detection = WebLanguage(QCoreApplication::translate(TranslationContext, "Detect language"), AutoDetectCode);
 
     QFile file(QString::fromLatin1(CatalogueResource));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(RV_FRAMEWORK) << "language catalogue not read:" << file.fileName() << file.errorString();
         return;
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     while (!stream.atEnd()) {
