@@ -59,15 +59,16 @@ RVApplication::RVApplication(int &argc, char **argv)
 
     omx::WebLanguageManager::registerInstance(new RVLanguageManager);
 
-    connect(this, SIGNAL(fileOpenRequest(QString)), this, SLOT(openDocument(QString)));
+    connect(this, &QtSingleApplication::fileOpenRequest, this,
+            QOverload<const QString &>::of(&RVApplication::openDocument));
 
     omx::HelpManager *help = omx::HelpManager::instance();
     if (!help->isPreset())
         help->setOmbrel_ProductURL(QLatin1String(ProductUrl));
-    connect(help, SIGNAL(requestAboutDialog()), this, SLOT(onAbout()));
-    connect(help, SIGNAL(requestPreferencesDialog()), this, SLOT(onPreferences()));
-    connect(help, SIGNAL(requestHelpDialog()), this, SLOT(onHelp()));
-    connect(help, SIGNAL(requestSubscribeNewsletter()), this, SLOT(onSubscribeNewsletter()));
+    connect(help, &omx::HelpManager::requestAboutDialog, this, &RVApplication::onAbout);
+    connect(help, &omx::HelpManager::requestPreferencesDialog, this, &RVApplication::onPreferences);
+    connect(help, &omx::HelpManager::requestHelpDialog, this, &RVApplication::onHelp);
+    connect(help, &omx::HelpManager::requestSubscribeNewsletter, this, &RVApplication::onSubscribeNewsletter);
 
     if (!isRunning())
         startServices();
@@ -80,7 +81,6 @@ RVApplication::~RVApplication()
     // dictionaries.
     delete RVSpellCheckManager::instance();
     delete omx::WebLanguageManager::instance();
-    delete omx::HelpManager::instance();
     delete omx::I18NSupport::instance();
     delete omx::Settings::instance();
 }
@@ -99,7 +99,8 @@ void RVApplication::startServices()
 {
     appDelegate()->setValue(12);
     initServices(settings(), true, true);
-    connect(omx::HelpManager::instance(), SIGNAL(requestCheckForUpdates()), this, SLOT(checkForUpdates()));
+    connect(omx::HelpManager::instance(), &omx::HelpManager::requestCheckForUpdates, this,
+            &omq::QtSingleApplication::checkForUpdates);
 }
 
 bool RVApplication::event(QEvent *event)

@@ -88,12 +88,14 @@ QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool guiEnabled
     // The help manager must exist before the program's own constructor
     // connects to it.
     if (!omx::HelpManager::instance())
-        new omx::HelpManager(this);
+        m_helpManager = new omx::HelpManager;
 }
 
 QtSingleApplication::~QtSingleApplication()
 {
-    delete omx::HelpManager::instance();
+    // The help manager's one owner; it outlives the program's own
+    // destructor, which may still be asked for help.
+    delete m_helpManager.data();
     omx::MenuBar::releaseSharedMenuBar();
     if (m_server)
         m_server->closeChannel();
@@ -423,7 +425,7 @@ void QtSingleApplication::processArguments(const QStringList &arguments)
 int QtSingleApplication::exec()
 {
     claimChannel();
-    QTimer::singleShot(0, this, SLOT(onStartEventLoop()));
+    QTimer::singleShot(0, this, &QtSingleApplication::onStartEventLoop);
     return QApplication::exec();
 }
 
@@ -488,7 +490,7 @@ void QtSingleApplication::trackMainWindow(QMainWindow *window)
     // A closed main window goes away; the list never holds a dead one.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
-    connect(window, SIGNAL(destroyed(QObject *)), this, SLOT(onMainWindowDestroyed(QObject *)));
+    connect(window, &QObject::destroyed, this, &QtSingleApplication::onMainWindowDestroyed);
 }
 
 void QtSingleApplication::onMainWindowDestroyed(QObject *window)
@@ -583,7 +585,7 @@ void QtSingleApplication::createWindowMenuContent(QMenu *menu)
         QString title = window->windowTitle();
         title.replace(QLatin1String("[*]"), QString());
         QAction *entry = menu->addAction(title.replace(QLatin1Char('&'), QLatin1String("&&")), this,
-                                         SLOT(showActiveWindow()), QKeySequence());
+                                         &QtSingleApplication::showActiveWindow);
         entry->setData(i);
         entry->setCheckable(true);
         entry->setChecked(window == current);
@@ -625,10 +627,10 @@ void QtSingleApplication::aboutToShowRecentFilesMenu()
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));
-        connect(entry, SIGNAL(triggered()), this, SLOT(onRecentFileTriggered()));
+        connect(entry, &QAction::triggered, this, &QtSingleApplication::onRecentFileTriggered);
     }
     menu->addSeparator();
-    QAction *clear = menu->addAction(tr("Clear Menu"), this, SLOT(onClearRecentFiles()));
+    QAction *clear = menu->addAction(tr("Clear Menu"), this, &QtSingleApplication::onClearRecentFiles);
     clear->setEnabled(!files.isEmpty());
 }
 

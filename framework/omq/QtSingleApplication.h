@@ -12,6 +12,10 @@ class QMainWindow;
 class QMenu;
 class QSettings;
 
+namespace omx {
+class HelpManager;
+}
+
 namespace omq {
 
 class ChannelServer;
@@ -187,6 +191,7 @@ private:
     qint64 m_pendingBytes = 0;
     quint64 m_activity = 0;
     QtAppDelegate *m_appDelegate;
+    QPointer<omx::HelpManager> m_helpManager;
     QList<QMainWindow *> m_mainWindows;
     QPointer<QMainWindow> m_lastActiveWindow;
 };

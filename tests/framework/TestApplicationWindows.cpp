@@ -90,7 +90,9 @@ void TestApplicationWindows::cleanup()
 void TestApplicationWindows::helpManagerExistsBeforeSubclassConstructor()
 {
     QVERIFY(omx::HelpManager::instance());
-    QCOMPARE(omx::HelpManager::instance()->parent(), qApp);
+    // Its one owner is the application object, which deletes it last; no
+    // Qt parent deletes it besides.
+    QCOMPARE(omx::HelpManager::instance()->parent(), static_cast<QObject *>(nullptr));
 }
 
 void TestApplicationWindows::windowsInCreationOrder()
