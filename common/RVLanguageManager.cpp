@@ -41,10 +41,12 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
     const auto languages = google()->supportedLanguages();
     for (const omx::WebLanguage &from : languages) {
         QMenu *subMenu = menu->addMenu(from.icon(), from.name());
+        // The classic window that receives the entries has the slot; it is
+        // known only here.
         if (m_edition == RVEdition::Classic)
             connect(subMenu->menuAction(), SIGNAL(hovered()), actionParent, SLOT(languageSubMenuAboutToShow()));
         else
-            connect(subMenu->menuAction(), SIGNAL(hovered()), this, SLOT(onLanguageSubMenuAboutToShow()));
+            connect(subMenu->menuAction(), &QAction::hovered, this, &RVLanguageManager::onLanguageSubMenuAboutToShow);
         for (const omx::WebLanguage &to : languages) {
             if (to.name() == from.name())
                 continue;
@@ -56,7 +58,7 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
         }
     }
     if (m_edition == RVEdition::Current)
-        connect(menu, SIGNAL(triggered(QAction *)), this, SLOT(onLanguagesChangeRequested(QAction *)));
+        connect(menu, &QMenu::triggered, this, &RVLanguageManager::onLanguagesChangeRequested);
 }
 
 void RVLanguageManager::onLanguageSubMenuAboutToShow()

@@ -15,7 +15,7 @@ QtMainWindow::QtMainWindow(QWidget *parent)
         keys.append(desktopKey);
     m_fullScreenAction->setShortcuts(keys);
     m_fullScreenAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_fullScreenAction, SIGNAL(triggered()), this, SLOT(toggleFullScreen()));
+    connect(m_fullScreenAction, &QAction::triggered, this, &QtMainWindow::toggleFullScreen);
     QWidget::addAction(m_fullScreenAction);
 }
 

@@ -51,11 +51,11 @@ AboutDialog::AboutDialog(QWidget *parent, Qt::WindowFlags flags, bool stayOnTop)
     m_creditsBrowser->hide();
     m_acknowledgementsButton->setObjectName(QStringLiteral("acknowledgementsButton"));
     m_acknowledgementsButton->hide();
-    connect(m_acknowledgementsButton, SIGNAL(clicked()), this, SLOT(openAcknowledgements()));
+    connect(m_acknowledgementsButton, &QPushButton::clicked, this, &AboutDialog::openAcknowledgements);
 
     QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_acknowledgementsButton, QDialogButtonBox::ActionRole);
-    connect(buttons, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     QVBoxLayout *texts = new QVBoxLayout;
     texts->addWidget(m_nameLabel);

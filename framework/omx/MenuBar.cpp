@@ -34,7 +34,7 @@ void MenuBar::addAction(int id, QAction *action)
         m_ids.append(id);
     m_actions.insert(id, action);
     action->setData(id);
-    connect(action, SIGNAL(triggered()), this, SLOT(onRegisteredActionTriggered()), Qt::UniqueConnection);
+    connect(action, &QAction::triggered, this, &MenuBar::onRegisteredActionTriggered, Qt::UniqueConnection);
 }
 
 QAction *MenuBar::action(int id) const
@@ -70,7 +70,7 @@ QMenu *MenuBar::createWindowMenu()
     if (QAction *bringAll = action(BringAllToFrontAction))
         menu->addAction(bringAll);
     if (omq::QtSingleApplication *application = omq::QtSingleApplication::instance())
-        connect(menu, SIGNAL(aboutToShow()), application, SLOT(aboutToShowWindowMenu()));
+        connect(menu, &QMenu::aboutToShow, application, &omq::QtSingleApplication::aboutToShowWindowMenu);
     return menu;
 }
 
@@ -95,7 +95,7 @@ void MenuBar::addStandardAction(int id, const QString &text, const QKeySequence 
     QAction *standard = new QAction(text, this);
     if (!shortcut.isEmpty())
         standard->setShortcut(shortcut);
-    connect(standard, SIGNAL(triggered()), this, SLOT(onStandardActionTriggered()));
+    connect(standard, &QAction::triggered, this, &MenuBar::onStandardActionTriggered);
     addAction(id, standard);
 }
 

@@ -27,8 +27,8 @@ SubscriptionDialog::SubscriptionDialog(QWidget *parent)
     QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *open = buttons->addButton(tr("Open Newsletter Page"), QDialogButtonBox::ActionRole);
     open->setObjectName(QStringLiteral("openPageButton"));
-    connect(open, SIGNAL(clicked()), this, SLOT(openNewsletterPage()));
-    connect(buttons, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(open, &QPushButton::clicked, this, &SubscriptionDialog::openNewsletterPage);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->addWidget(text);
