@@ -1,4 +1,5 @@
 #include "common/RVLanguageManager.h"
+#include "editor/RVActionId.h"
 
 #include "omx/TranslationServiceProvider.h"
 
@@ -69,8 +70,8 @@ QMenu *TestLanguageManager::buildMenu(RVLanguageManager *manager, QObject *actio
 {
     QMenu *menu = new QMenu;
     // The Languages menu's own commands come first, as the menu bar builds it.
-    menu->addAction(QStringLiteral("Reverse Languages"))->setData(2034);
-    menu->addAction(QStringLiteral("Language Preferences..."))->setData(2035);
+    menu->addAction(QStringLiteral("Reverse Languages"))->setData(int(RVReverseLanguagesActionId));
+    menu->addAction(QStringLiteral("Language Preferences..."))->setData(int(RVLanguagePreferencesActionId));
     menu->addSeparator();
     manager->populateLanguageMenu(menu, actionParent);
     return menu;

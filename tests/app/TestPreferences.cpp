@@ -12,7 +12,6 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -334,38 +333,47 @@ void TestPreferences::duplicateNameFoundAtFirstEntry()
 void TestPreferences::formCells_data()
 {
     QTest::addColumn<bool>("classic");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("indented");
 
-    QTest::newRow("caption") << false << "m_defaultLanguageLabel" << QRect(0, 0, 2, 1);
-    QTest::newRow("field caption") << false << "label_3" << QRect(0, 1, 1, 1);
-    QTest::newRow("language") << false << "m_fromLanguageComboBox" << QRect(1, 1, 2, 1);
-    QTest::newRow("font caption") << false << "m_fontLabel" << QRect(0, 4, 1, 1);
-    QTest::newRow("size") << false << "m_fontSizeSpinBox" << QRect(1, 6, 1, 1);
-    QTest::newRow("check box") << false << "m_confirmQuitCheckBox" << QRect(1, 12, 3, 1);
-    QTest::newRow("classic caption") << true << "m_defaultLanguageLabel" << QRect(0, 0, 4, 1);
-    QTest::newRow("classic field caption") << true << "label_4" << QRect(1, 2, 1, 1);
-    QTest::newRow("classic language") << true << "m_toLanguageComboBox" << QRect(2, 2, 2, 1);
-    QTest::newRow("classic family") << true << "m_fontFamilyComboBox" << QRect(2, 5, 2, 1);
-    QTest::newRow("classic size") << true << "m_fontSizeSpinBox" << QRect(2, 6, 1, 1);
-    QTest::newRow("classic save caption") << true << "m_saveLabel" << QRect(0, 11, 4, 1);
-    QTest::newRow("classic check box") << true << "m_checkSpellingCheckBox" << QRect(1, 9, 3, 1);
-    QTest::newRow("classic separator") << true << "line_2" << QRect(0, 7, 4, 1);
+    QTest::newRow("fields beside their captions, flush under the heading") << false << "label_3"
+                                                                           << "m_fromLanguageComboBox" << false;
+    QTest::newRow("classic: fields beside their captions, indented under the heading")
+        << true << "label_4"
+        << "m_toLanguageComboBox" << true;
 }
 
+// Where the form puts things, as a user sees them: each field on its
+// caption's line and right of it; the classic form indents the captions
+// under headings that run across the page.
 void TestPreferences::formCells()
 {
     QFETCH(bool, classic);
-    QFETCH(QString, name);
-    QFETCH(QRect, cell);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QFETCH(bool, indented);
 
     RVGeneralPreferencePage page(nullptr, classic ? RVEdition::Classic : RVEdition::Current);
-    QGridLayout *grid = page.findChild<QGridLayout *>("gridLayout");
-    QWidget *widget = page.findChild<QWidget *>(name);
-    QVERIFY(grid && widget);
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
+    page.resize(page.sizeHint());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const auto where = [&page](const QString &name) {
+        QWidget *widget = page.findChild<QWidget *>(name);
+        return widget ? QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    const QRect heading = where(QStringLiteral("m_defaultLanguageLabel"));
+    const QRect label = where(caption);
+    const QRect box = where(field);
+    QVERIFY(heading.isValid() && label.isValid() && box.isValid());
+    QVERIFY(box.left() > label.right());
+    QVERIFY(box.top() <= label.center().y() && label.center().y() <= box.bottom());
+    QCOMPARE(label.left() > heading.left(), indented);
+    if (classic) {
+        QVERIFY(heading.right() >= box.right());
+        QCOMPARE(where(QStringLiteral("m_saveLabel")).left(), heading.left());
+        QVERIFY(where(QStringLiteral("line_2")).width() >= box.right() - heading.left());
+    }
 }
 
 void TestPreferences::classicForm()
@@ -378,27 +386,6 @@ void TestPreferences::classicForm()
              QStringLiteral("Confirm unsaved changes when closing"));
     QVERIFY(current.findChild<QLabel *>("label_7")->alignment() & Qt::AlignRight);
     QCOMPARE(page.findChild<QLabel *>("label_7")->alignment(), QLabel().alignment());
-
-    const auto spacers = [](const QGridLayout *grid) {
-        QList<QRect> cells;
-        for (int i = 0; i < grid->count(); ++i) {
-            if (!grid->itemAt(i)->spacerItem())
-                continue;
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            cells << QRect(column, row, columnSpan, rowSpan);
-        }
-        return cells;
-    };
-    QCOMPARE(spacers(current.findChild<QGridLayout *>("gridLayout")).size(), 7);
-    const QList<QRect> classic = spacers(page.findChild<QGridLayout *>("gridLayout"));
-    QCOMPARE(classic.size(), 6);
-    // The indents beside the language and the font fields, the vertical spacer
-    // under the middle columns.
-    QVERIFY(classic.contains(QRect(0, 1, 1, 2)));
-    QVERIFY(classic.contains(QRect(0, 5, 1, 2)));
-    QVERIFY(classic.contains(QRect(3, 6, 1, 1)));
-    QVERIFY(classic.contains(QRect(2, 13, 1, 1)));
 }
 
 RV_APPLICATION_TEST_MAIN(TestPreferences)

@@ -22,6 +22,16 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+namespace {
+// Commands of a program on the framework (rilvane's New, Close and
+// Translate); the framework knows no ids of its own beyond its standard ones.
+enum : int {
+    NewCommandId = 2003,
+    CloseCommandId = 2005,
+    TranslateCommandId = 2026
+};
+}
+
 class TestMenuBar : public QObject
 {
     Q_OBJECT
@@ -95,8 +105,8 @@ void TestMenuBar::standardActionsRegistered()
     QCOMPARE(bar.action(omx::MenuBar::HelpAction)->shortcut(), QKeySequence(QKeySequence::HelpContents));
     QCOMPARE(bar.action(omx::MenuBar::MinimizeAction)->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_M));
     QVERIFY(!bar.action(omx::MenuBar::PreferencesAction)->shortcut().isEmpty());
-    QVERIFY(!bar.action(1001));
-    QVERIFY(!bar.action(1020));
+    QVERIFY(!bar.action(omx::MenuBar::FirstStandardAction - 1));
+    QVERIFY(!bar.action(omx::MenuBar::LastStandardAction + 1));
 }
 
 void TestMenuBar::registryReplacesAndForgets()
@@ -104,12 +114,12 @@ void TestMenuBar::registryReplacesAndForgets()
     omx::MenuBar bar;
     QAction *first = new QAction(QStringLiteral("First"), &bar);
     QAction *second = new QAction(QStringLiteral("Second"), &bar);
-    bar.addAction(2003, first);
-    bar.addAction(2003, second);
-    QCOMPARE(bar.action(2003), second);
-    QCOMPARE(second->data(), QVariant(2003));
+    bar.addAction(NewCommandId, first);
+    bar.addAction(NewCommandId, second);
+    QCOMPARE(bar.action(NewCommandId), second);
+    QCOMPARE(second->data(), QVariant(int(NewCommandId)));
     delete second;
-    QVERIFY(!bar.action(2003));
+    QVERIFY(!bar.action(NewCommandId));
     QVERIFY(bar.registeredIds().isEmpty());
 }
 
@@ -169,11 +179,11 @@ void TestMenuBar::oneEventPerTrigger()
     QMenu *menu = bar.createMenu(1, QStringLiteral("File"));
     QAction *action = new QAction(QStringLiteral("Command"), &bar);
     if (registered)
-        bar.addAction(2026, action);
+        bar.addAction(TranslateCommandId, action);
     else
-        action->setData(2026);
+        action->setData(int(TranslateCommandId));
     if (connected)
-        connect(action, SIGNAL(triggered()), &bar, SLOT(onActionTriggered()));
+        connect(action, &QAction::triggered, &bar, &omx::MenuBar::onActionTriggered);
 
     if (placement == QLatin1String("menu") || placement == QLatin1String("menu+context"))
         menu->addAction(action);
@@ -189,7 +199,7 @@ void TestMenuBar::oneEventPerTrigger()
 
     action->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(m_eventIds, QVector<int>(eventsPerTrigger, 2026).toList());
+    QCOMPARE(m_eventIds, QVector<int>(eventsPerTrigger, TranslateCommandId).toList());
     action->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(m_eventIds.size(), 2 * eventsPerTrigger);
@@ -198,11 +208,11 @@ void TestMenuBar::oneEventPerTrigger()
 void TestMenuBar::eventOutlivesItsAction()
 {
     QAction *action = new QAction(nullptr);
-    action->setData(2005);
+    action->setData(int(CloseCommandId));
     omx::MenuBarEvent event(omx::MenuBarEvent::ActionTriggered, action);
     QCOMPARE(event.action(), action);
     delete action;
-    QCOMPARE(event.actionId(), 2005);
+    QCOMPARE(event.actionId(), int(CloseCommandId));
     QVERIFY(!event.action());
 }
 
