@@ -292,15 +292,10 @@ void TestApplication::windowMenuWithThreeWindows()
     QMenu menu;
     menu.addAction(QStringLiteral("left over"));
     app()->createWindowMenuContent(&menu);
+    // The framework's menu (its standard entries are its own test's), then
+    // one entry per window of rilvane.
     const QList<QAction *> entries = menu.actions();
     QCOMPARE(entries.size(), 8);
-    // No window has a menu bar of its own yet, so the shared one serves.
-    omx::MenuBar *shared = omx::MenuBar::sharedMenuBar();
-    QCOMPARE(entries.at(0), shared->action(omx::MenuBar::MinimizeAction));
-    QCOMPARE(entries.at(1), shared->action(omx::MenuBar::ZoomAction));
-    QVERIFY(entries.at(2)->isSeparator());
-    QCOMPARE(entries.at(3), shared->action(omx::MenuBar::BringAllToFrontAction));
-    QVERIFY(entries.at(4)->isSeparator());
     for (int i = 0; i < 3; ++i) {
         QAction *entry = entries.at(5 + i);
         QCOMPARE(entry->text(), windows().at(i)->windowTitle());

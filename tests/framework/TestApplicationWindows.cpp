@@ -173,7 +173,7 @@ void TestApplicationWindows::windowMenuListsWindows()
         windows.last()->setWindowTitle(QString::fromLatin1(title));
     }
     QMenu menu;
-    connect(&menu, SIGNAL(aboutToShow()), app(), SLOT(aboutToShowWindowMenu()));
+    connect(&menu, &QMenu::aboutToShow, app(), &omq::QtSingleApplication::aboutToShowWindowMenu);
     menu.addAction(QStringLiteral("stale entry"));
     QMetaObject::invokeMethod(&menu, "aboutToShow");
 
