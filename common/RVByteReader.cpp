@@ -1,18 +1,27 @@
 #include "common/RVByteReader.h"
 
+#include <QIODevice>
+#include <QString>
 #include <QtEndian>
 
-RVByteReader::RVByteReader(const QByteArray &bytes, QDataStream::ByteOrder byteOrder)
-    : m_bytes(bytes), m_byteOrder(byteOrder)
+#include <climits>
+
+RVByteReader::RVByteReader(QIODevice *device, QDataStream::ByteOrder byteOrder)
+    : m_device(device), m_byteOrder(byteOrder)
 {
+}
+
+qint64 RVByteReader::remaining() const
+{
+    return m_device->size() - m_device->pos();
 }
 
 bool RVByteReader::readInt8(qint8 &value)
 {
-    const char *data = nullptr;
-    if (!readBytes(1, data))
+    char byte = 0;
+    if (!readRaw(&byte, 1))
         return false;
-    value = qint8(data[0]);
+    value = qint8(byte);
     return true;
 }
 
@@ -27,18 +36,39 @@ bool RVByteReader::readInt32(qint32 &value)
 
 bool RVByteReader::readUInt32(quint32 &value)
 {
-    const char *data = nullptr;
-    if (!readBytes(4, data))
+    char data[4];
+    if (!readRaw(data, 4))
         return false;
     value = m_byteOrder == QDataStream::BigEndian ? qFromBigEndian<quint32>(data) : qFromLittleEndian<quint32>(data);
     return true;
 }
 
-bool RVByteReader::readBytes(qint64 length, const char *&data)
+bool RVByteReader::readBytes(qint64 length, QByteArray &bytes)
 {
-    if (length < 0 || length > remaining())
+    if (length < 0 || length > remaining() || length > INT_MAX)
         return false;
-    data = m_bytes.constData() + m_position;
-    m_position += length;
+    bytes.resize(int(length));
+    return readRaw(bytes.data(), length);
+}
+
+bool RVByteReader::readUtf16(qint64 length, QString &string)
+{
+    if (length < 0 || length % 2 != 0 || length > remaining() || length / 2 > INT_MAX)
+        return false;
+    string.resize(int(length / 2));
+    // Straight into the string, then turned in place, as QDataStream does.
+    if (!readRaw(reinterpret_cast<char *>(string.data()), length))
+        return false;
+    if (m_byteOrder == QDataStream::BigEndian)
+        qFromBigEndian<quint16>(string.constData(), string.size(), string.data());
+    else
+        qFromLittleEndian<quint16>(string.constData(), string.size(), string.data());
     return true;
+}
+
+bool RVByteReader::readRaw(char *data, qint64 length)
+{
+    if (length > remaining())
+        return false;
+    return m_device->read(data, length) == length;
 }

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <functional>
+
 namespace {
 
 // The product name in the hint of the current edition is not translated.
@@ -26,9 +28,132 @@ constexpr quint32 NullString = 0xFFFFFFFF;
 // flag (1). Bounds the entry count by the bytes that remain.
 constexpr qint64 SmallestEntrySize = 9;
 
+// How much of a long text is turned into big-endian at a time on its way to
+// the file.
+constexpr int ChunkSize = 256 * 1024;
+
+using Sink = std::function<bool(const char *data, qint64 length)>;
+
 QString fileNameOf(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+bool isPlainValue(const QVariant &value)
+{
+    return !value.isValid() || value.userType() == QMetaType::QString;
+}
+
+// Lays out fields as QDataStream would, in pieces of a bounded size, so that
+// a document of many megabytes needs no second copy of itself in memory.
+class ChunkWriter
+{
+public:
+    explicit ChunkWriter(const Sink &sink)
+        : m_sink(sink)
+    {
+        m_chunk.reserve(ChunkSize);
+    }
+
+    void putUInt32(quint32 value)
+    {
+        char bytes[4];
+        qToBigEndian(value, bytes);
+        put(bytes, 4);
+    }
+
+    void putInt8(qint8 value)
+    {
+        const char byte = char(value);
+        put(&byte, 1);
+    }
+
+    void putString(const QString &string)
+    {
+        if (string.isNull()) {
+            putUInt32(NullString);
+            return;
+        }
+        putUInt32(quint32(2 * string.size()));
+        const QChar *units = string.constData();
+        for (int done = 0; done < string.size();) {
+            if (m_chunk.size() + 2 > ChunkSize)
+                flush();
+            const int count = qMin(string.size() - done, (ChunkSize - m_chunk.size()) / 2);
+            const int at = m_chunk.size();
+            m_chunk.resize(at + 2 * count);
+            qToBigEndian<quint16>(units + done, count, m_chunk.data() + at);
+            done += count;
+        }
+    }
+
+    bool finish()
+    {
+        flush();
+        return m_ok;
+    }
+
+private:
+    void put(const char *data, int length)
+    {
+        if (m_chunk.size() + length > ChunkSize)
+            flush();
+        m_chunk.append(data, length);
+    }
+
+    void flush()
+    {
+        if (m_ok && !m_chunk.isEmpty())
+            m_ok = m_sink(m_chunk.constData(), m_chunk.size());
+        m_chunk.resize(0);
+    }
+
+    const Sink &m_sink;
+    QByteArray m_chunk;
+    bool m_ok = true;
+};
+
+QByteArray encodeWithStream(const RVDocumentState &state)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setByteOrder(QDataStream::BigEndian);
+    // Magic and version come before the stream version is set; it does not
+    // change their bytes.
+    stream << RVDocumentFile::Magic << RVDocumentFile::Version;
+    stream.setVersion(RVDocumentFile::StreamVersion);
+    stream << static_cast<const QMap<QString, QVariant> &>(state);
+    return bytes;
+}
+
+// Strings, the only values the views store, are laid out directly, byte for
+// byte as QDataStream lays them out; anything else goes through the stream.
+bool encodeTo(const RVDocumentState &state, const Sink &sink)
+{
+    for (const QVariant &value : state) {
+        if (!isPlainValue(value)) {
+            const QByteArray bytes = encodeWithStream(state);
+            return sink(bytes.constData(), bytes.size());
+        }
+    }
+    ChunkWriter writer(sink);
+    writer.putUInt32(quint32(RVDocumentFile::Magic));
+    writer.putUInt32(quint32(RVDocumentFile::Version));
+    writer.putUInt32(quint32(state.size()));
+    // A QMap goes from its last key to its first, so that Qt's reader keeps
+    // the last of repeated keys.
+    for (auto entry = state.cend(); entry != state.cbegin();) {
+        --entry;
+        writer.putString(entry.key());
+        const bool valid = entry.value().isValid();
+        writer.putUInt32(valid ? StringType : InvalidType);
+        writer.putInt8(valid ? 0 : 1);
+        // Streams before Qt 5 follow an invalid variant with a null string.
+        writer.putString(valid ? entry.value().toString() : QString());
+    }
+    return writer.finish();
 }
 
 bool decodeString(RVByteReader &reader, QString &string)
@@ -40,12 +165,7 @@ bool decodeString(RVByteReader &reader, QString &string)
         string = QString();
         return true;
     }
-    const char *data = nullptr;
-    if (byteLength % 2 != 0 || !reader.readBytes(byteLength, data))
-        return false;
-    string.resize(int(byteLength / 2));
-    qFromBigEndian<quint16>(data, string.size(), string.data());
-    return true;
+    return reader.readUtf16(byteLength, string);
 }
 
 bool decodeVariant(RVByteReader &reader, QVariant &value)
@@ -107,15 +227,16 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
         return false;
     }
     RVWaitCursor waitCursor;
-    const QByteArray bytes = file.readAll();
+    RVDocumentState decoded;
+    Content content = decode(&file, decoded);
+    bool legacy = false;
+    if (content == Content::NoMagic && file.seek(0))
+        legacy = RVLegacyDocumentReader().read(&file, decoded);
     if (file.error() != QFileDevice::NoError) {
         setOpenError(path, file.errorString());
         return false;
     }
-    file.close();
-
-    RVDocumentState decoded;
-    switch (decode(bytes, decoded)) {
+    switch (content) {
     case Content::Document:
         break;
     case Content::UnsupportedVersion:
@@ -127,7 +248,7 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
         setInvalidDocumentError(path);
         return false;
     case Content::NoMagic:
-        if (!RVLegacyDocumentReader().read(bytes, decoded)) {
+        if (!legacy) {
             setInvalidDocumentError(path);
             return false;
         }
@@ -140,9 +261,13 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
 bool RVDocumentFile::write(const QString &path, const RVDocumentState &state)
 {
     m_error = RVFileError();
-    RVFileSaver saver;
-    if (saver.save(path, encode(state)))
-        return true;
+    RVFileSaver saver(path);
+    if (saver.open()) {
+        RVWaitCursor waitCursor;
+        const Sink toFile = [&saver](const char *data, qint64 length) { return saver.write(data, length); };
+        if (encodeTo(state, toFile) && saver.commit())
+            return true;
+    }
     m_error.message = (m_edition == RVEdition::Classic
                            ? QCoreApplication::translate("RVEditorView", "Sorry, cannot save file \"%1\".")
                            : QCoreApplication::translate("RVEditorView", "Could not save file \"%1\"."))
@@ -154,21 +279,24 @@ bool RVDocumentFile::write(const QString &path, const RVDocumentState &state)
 QByteArray RVDocumentFile::encode(const RVDocumentState &state)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream.setByteOrder(QDataStream::BigEndian);
-    // Magic and version come before the stream version is set; it does not
-    // change their bytes.
-    stream << Magic << Version;
-    stream.setVersion(StreamVersion);
-    stream << static_cast<const QMap<QString, QVariant> &>(state);
+    encodeTo(state, [&bytes](const char *data, qint64 length) {
+        bytes.append(data, int(length));
+        return true;
+    });
     return bytes;
 }
 
 RVDocumentFile::Content RVDocumentFile::decode(const QByteArray &bytes, RVDocumentState &state)
 {
-    RVByteReader reader(bytes, QDataStream::BigEndian);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(&buffer, state);
+}
+
+RVDocumentFile::Content RVDocumentFile::decode(QIODevice *device, RVDocumentState &state)
+{
+    RVByteReader reader(device, QDataStream::BigEndian);
     qint32 magic = 0;
     if (!reader.readInt32(magic) || magic != Magic)
         return Content::NoMagic;

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // The document file (.rvd) of both programs: a big-endian QDataStream with
 // the qint32 magic 0x4F475256 ("OGRV"), the qint32 version 2000, then the
 // RVDocumentState as a QMap<QString, QVariant> at stream version 11 (Qt 4.5).
@@ -81,6 +83,8 @@ public:
     // for Content::Document. Strings and variants other than strings are
     // checked against the bytes that remain before anything is allocated.
     static Content decode(const QByteArray &bytes, RVDocumentState &state);
+    // The same from the current position of a device of known size.
+    static Content decode(QIODevice *device, RVDocumentState &state);
 
 private:
     void setOpenError(const QString &path, const QString &hint);

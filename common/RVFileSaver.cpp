@@ -2,39 +2,51 @@
 
 #include "common/RVWaitCursor.h"
 
-#include <QSaveFile>
-
-bool RVFileSaver::save(const QString &path, const QByteArray &bytes)
+RVFileSaver::RVFileSaver(const QString &path)
+    : m_file(path)
 {
-    m_errorString.clear();
-    QSaveFile file(path);
+}
+
+bool RVFileSaver::save(const QByteArray &bytes)
+{
+    if (!open())
+        return false;
+    RVWaitCursor waitCursor;
+    return write(bytes.constData(), bytes.size()) && commit();
+}
+
+bool RVFileSaver::open()
+{
     // Unbuffered, so that a write that stops short returns here and the next
     // one fails with the device's reason; a buffered flush would stop short
     // without one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_errorString = file.errorString();
-        return false;
-    }
-    RVWaitCursor waitCursor;
-    const char *data = bytes.constData();
-    qint64 remaining = bytes.size();
-    while (remaining > 0) {
-        const qint64 written = file.write(data, remaining);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || fail();
+}
+
+bool RVFileSaver::write(const char *data, qint64 length)
+{
+    while (length > 0) {
+        const qint64 written = m_file.write(data, length);
         if (written <= 0)
-            break;
+            return fail();
         data += written;
-        remaining -= written;
-    }
-    // commit() would close the file and forget the error text, so the device
-    // is checked before.
-    if (remaining > 0 || file.error() != QFileDevice::NoError) {
-        m_errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_errorString = file.errorString();
-        return false;
+        length -= written;
     }
     return true;
+}
+
+bool RVFileSaver::commit()
+{
+    // commit() would close the file and forget the error text, so the device
+    // is checked before.
+    if (m_file.error() != QFileDevice::NoError)
+        return fail();
+    return m_file.commit() || fail();
+}
+
+bool RVFileSaver::fail()
+{
+    m_errorString = m_file.errorString();
+    m_file.cancelWriting();
+    return false;
 }

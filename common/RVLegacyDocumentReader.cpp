@@ -2,9 +2,8 @@
 
 #include "common/RVByteReader.h"
 
+#include <QBuffer>
 #include <QFile>
-
-#include <cstring>
 
 namespace {
 
@@ -20,12 +19,11 @@ bool readRecord(RVByteReader &reader, QString &text, const QString &noText = QSt
         text = noText;
         return true;
     }
-    const char *data = nullptr;
-    if (!reader.readBytes(length, data))
+    QByteArray bytes;
+    if (!reader.readBytes(length, bytes))
         return false;
-    const void *zero = std::memchr(data, 0, size_t(length));
-    const int textLength = zero ? int(static_cast<const char *>(zero) - data) : length;
-    text = QString::fromUtf8(data, textLength);
+    const int zero = bytes.indexOf('\0');
+    text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
     return true;
 }
 
@@ -34,17 +32,19 @@ bool readRecord(RVByteReader &reader, QString &text, const QString &noText = QSt
 bool RVLegacyDocumentReader::read(const QString &path, RVDocumentState &state) const
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return read(bytes, state);
+    return file.open(QIODevice::ReadOnly) && read(&file, state);
 }
 
 bool RVLegacyDocumentReader::read(const QByteArray &bytes, RVDocumentState &state) const
 {
-    RVByteReader reader(bytes, QDataStream::LittleEndian);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && read(&buffer, state);
+}
+
+bool RVLegacyDocumentReader::read(QIODevice *device, RVDocumentState &state) const
+{
+    RVByteReader reader(device, QDataStream::LittleEndian);
     qint32 version = 0;
     if (!reader.readInt32(version) || version != Version)
         return false;

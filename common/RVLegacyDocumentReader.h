@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // Reads documents of the older layout (version 1000), which is never written
 // any more: a little-endian qint32 version, then four records, each a qint32
 // byte length and that many bytes of UTF-8 (source code, target code, source
@@ -29,6 +31,8 @@ public:
     bool read(const QString &path, RVDocumentState &state) const;
     // The same on a file's bytes.
     bool read(const QByteArray &bytes, RVDocumentState &state) const;
+    // The same from the current position of a device of known size.
+    bool read(QIODevice *device, RVDocumentState &state) const;
 };
 
 #endif

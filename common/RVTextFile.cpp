@@ -42,8 +42,8 @@ bool RVTextFile::read(const QString &path, QString &text)
 bool RVTextFile::write(const QString &path, const QString &text)
 {
     m_error = RVFileError();
-    RVFileSaver saver;
-    if (saver.save(path, encode(text)))
+    RVFileSaver saver(path);
+    if (saver.save(encode(text)))
         return true;
     m_error.message = (m_edition == RVEdition::Classic
                            ? QCoreApplication::translate("RVTextEdit", "Sorry, cannot save file \"%1\".")

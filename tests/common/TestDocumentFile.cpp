@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +47,8 @@ private slots:
 
     void writesTheDocumentByteForByte();
     void rewritesAreByteIdentical();
+    void writesWhatQDataStreamWrites_data();
+    void writesWhatQDataStreamWrites();
     void readsBackWhatItWrote_data();
     void readsBackWhatItWrote();
     void readsBrokenDocuments_data();
@@ -103,6 +106,33 @@ void TestDocumentFile::rewritesAreByteIdentical()
     QVERIFY(RVDocumentFile().read(first, state));
     QVERIFY(RVDocumentFile().write(second, state));
     QCOMPARE(contentsOf(second), contentsOf(first));
+}
+
+void TestDocumentFile::writesWhatQDataStreamWrites_data()
+{
+    QTest::addColumn<RVDocumentState>("state");
+    QTest::newRow("a letter") << letter();
+    QTest::newRow("an empty map") << RVDocumentState();
+    RVDocumentState odd(QString(), QStringLiteral(""), QStringLiteral("de"), QString(300001, QChar(0xE9)));
+    odd.insert(QStringLiteral("editor.unknown"), QVariant());
+    QTest::newRow("null and empty strings, an invalid value, a text longer than a write") << odd;
+    RVDocumentState number = letter();
+    number.insert(QStringLiteral("editor.zoom"), 3);
+    QTest::newRow("a value that is not a string") << number;
+}
+
+void TestDocumentFile::writesWhatQDataStreamWrites()
+{
+    QFETCH(RVDocumentState, state);
+    QByteArray expected;
+    QDataStream stream(&expected, QIODevice::WriteOnly);
+    stream << qint32(0x4F475256) << qint32(2000);
+    stream.setVersion(QDataStream::Qt_4_5);
+    stream << static_cast<const QMap<QString, QVariant> &>(state);
+    QCOMPARE(RVDocumentFile::encode(state), expected);
+    const QString path = m_dir->filePath(QStringLiteral("document.rvd"));
+    QVERIFY(RVDocumentFile().write(path, state));
+    QCOMPARE(contentsOf(path), expected);
 }
 
 void TestDocumentFile::readsBackWhatItWrote_data()

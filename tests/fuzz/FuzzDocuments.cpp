@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -28,7 +30,9 @@ bool readWithQt(const QByteArray &bytes, QMap<QString, QVariant> &map)
 // document reader keeps only that one. A view sees the same either way.
 bool sameAnswers(const QMap<QString, QVariant> &reference, const RVDocumentState &state)
 {
-    if (reference.uniqueKeys() != state.keys())
+    QStringList keys = reference.keys(); // sorted, repeats side by side
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (keys != state.keys())
         return false;
     for (auto entry = state.cbegin(); entry != state.cend(); ++entry) {
         if (reference.value(entry.key()) != entry.value())
