@@ -120,6 +120,8 @@ private slots:
     void enablingWithActivePane_data();
     void enablingWithActivePane();
     void commandsWithoutActivePaneDoNothing();
+    void commandsOfOthersDoNothingHere_data();
+    void commandsOfOthersDoNothingHere();
     void reverseLanguagesNeedsARealSource();
     void zoomStepsCanBeUndone_data();
     void zoomStepsCanBeUndone();
@@ -726,6 +728,42 @@ void TestEditorView::commandsWithoutActivePaneDoNothing()
     QCOMPARE(translation(*view)->toPlainText(), QString("Hallo"));
     QVERIFY(!translation(*view)->textCursor().hasSelection());
     QCOMPARE(QApplication::clipboard()->text(), QString("clip"));
+}
+
+void TestEditorView::commandsOfOthersDoNothingHere_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("spelling belongs to the controller") << int(RVSpellingActionId);
+    QTest::newRow("font belongs to the preferences") << int(RVFontActionId);
+    QTest::newRow("close belongs to the window") << int(RVCloseActionId);
+    QTest::newRow("save belongs to the controller") << int(RVSaveActionId);
+    QTest::newRow("save as belongs to the controller") << int(RVSaveAsActionId);
+    QTest::newRow("import belongs to the controller") << int(RVImportSourceTextActionId);
+    QTest::newRow("export of the source belongs to the controller") << int(RVExportSourceTextActionId);
+    QTest::newRow("export of the translation belongs to the controller") << int(RVExportTranslationActionId);
+    QTest::newRow("a number below the commands") << 2010;
+    QTest::newRow("a number above the commands") << 2041;
+}
+
+void TestEditorView::commandsOfOthersDoNothingHere()
+{
+    QFETCH(int, id);
+    auto view = makeView();
+    view->setActiveEdit(RVEditorView::SourceEdit);
+    QTest::keyClicks(source(*view), "Hello");
+    view->setModified(false);
+    RVDocumentState before;
+    view->saveState(before);
+    const QString name = view->filePath();
+    QSignalSpy errors(view.get(), QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured));
+    QAction action;
+    view->performAction(id, &action);
+    RVDocumentState after;
+    view->saveState(after);
+    QCOMPARE(after, before);
+    QCOMPARE(view->filePath(), name);
+    QVERIFY(!view->isModified());
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestEditorView::reverseLanguagesNeedsARealSource()
