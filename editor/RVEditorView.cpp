@@ -92,6 +92,12 @@ RVEditorView::RVEditorView(RVController *controller, QWidget *parent)
 
 RVEditorView::~RVEditorView()
 {
+    // The children outlive this part of the view; what they signal while
+    // QWidget deletes them (a pane losing the focus) must not reach it.
+    const QObject *senders[] = {m_progressDialog, sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
+                                sourceTextEdit, targetTextEdit, m_translateButton};
+    for (const QObject *sender : senders)
+        disconnect(sender, nullptr, this, nullptr);
     // The engine reports to the view as its handler: it goes first, while
     // the view is still whole.
     targetTextEdit->setTranslator(nullptr);
