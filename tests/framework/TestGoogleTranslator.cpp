@@ -60,6 +60,7 @@ private slots:
     void failureEndsWithAReason_data();
     void failureEndsWithAReason();
     void failureHalfWayThroughALongText();
+    void unknownHostIsSaidPlainly();
     void newRequestSupersedesTheRunningOne();
     void requestAfterAFailureStartsAfresh();
     void blankTextNeedsNoRequest();
@@ -297,6 +298,18 @@ void TestGoogleTranslator::failureHalfWayThroughALongText()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(m_server->texts().size(), 2);
     QVERIFY(translator.translation().isEmpty());
+}
+
+void TestGoogleTranslator::unknownHostIsSaidPlainly()
+{
+    // A reserved name that no resolver knows.
+    m_settings->setValue(omx::GoogleTranslator::ServiceUrlKey, "http://translate.invalid");
+    RomanisingTranslator translator;
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    translator.translate("Nowhere.", "en", "de");
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QVERIFY2(failed.first().first().toString().contains("could not be found"),
+             qPrintable(failed.first().first().toString()));
 }
 
 void TestGoogleTranslator::newRequestSupersedesTheRunningOne()
