@@ -1,12 +1,11 @@
 #include "classic/RVApplication.h"
 
+#include "classic/RVMainWindow.h"
 #include "common/RVFileDialog.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
 #include "spelling/RVSpellCheckManager.h"
-
-#include "omq/QtMainWindow.h"
 
 #include "omx/AboutDialog.h"
 #include "omx/FileUtils.h"
@@ -134,17 +133,14 @@ void RVApplication::ensureSupportFolder()
         omx::FileUtils::makePath(folder);
 }
 
-QMainWindow *RVApplication::createMainWindow()
+RVMainWindow *RVApplication::createMainWindow()
 {
-    omq::QtMainWindow *window = new omq::QtMainWindow;
-    window->setWindowTitle(QCoreApplication::applicationName());
-    window->resize(800, 600);
-    return window;
+    return new RVMainWindow;
 }
 
 QMainWindow *RVApplication::newMainWindow()
 {
-    return omq::QtSingleApplication::newMainWindow();
+    return qobject_cast<RVMainWindow *>(omq::QtSingleApplication::newMainWindow());
 }
 
 void RVApplication::newDocument()
@@ -165,7 +161,9 @@ void RVApplication::openDocument(const QString &fileName)
         && !fileName.endsWith(QLatin1String(TextSuffix), Qt::CaseSensitive))
         return;
     bool alreadyOpen = false;
-    newMainWindowWithFilePath(fileName, false, &alreadyOpen);
+    RVMainWindow *window = qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(fileName, false, &alreadyOpen));
+    if (window && !alreadyOpen)
+        window->openDocument(fileName);
 }
 
 void RVApplication::showHelp()

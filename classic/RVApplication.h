@@ -1,6 +1,8 @@
 #ifndef RV_CLASSIC_RVAPPLICATION_H
 #define RV_CLASSIC_RVAPPLICATION_H
 
+#include "classic/RVMainWindow.h"
+
 #include "omq/QtSingleApplication.h"
 
 class QWidget;
@@ -30,7 +32,8 @@ public slots:
     void openDocument(const QString &fileName);
 
 protected:
-    QMainWindow *createMainWindow() override;
+    // A new window for every request; windows are never reused.
+    RVMainWindow *createMainWindow() override;
 };
 
 // The file-name dialogs of the edition; each returns the chosen path, empty

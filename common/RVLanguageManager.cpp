@@ -63,7 +63,11 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
 
 void RVLanguageManager::onLanguageSubMenuAboutToShow()
 {
-    QAction *menuAction = qobject_cast<QAction *>(sender());
+    showSubMenuIcons(qobject_cast<QAction *>(sender()));
+}
+
+void RVLanguageManager::showSubMenuIcons(QAction *menuAction)
+{
     if (!menuAction || !menuAction->menu())
         return;
     const auto entries = menuAction->menu()->actions();

@@ -34,6 +34,10 @@ public:
     // owner.
     void populateLanguageMenu(QMenu *menu, QObject *actionParent);
 
+    // The flags of a language sub-menu's entries, shown once the user
+    // reaches the sub-menu (its menu action).
+    static void showSubMenuIcons(QAction *menuAction);
+
 signals:
     void notifyChangeLanguages(omx::WebLanguage from, omx::WebLanguage to);
 
