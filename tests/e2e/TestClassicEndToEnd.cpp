@@ -1,0 +1,374 @@
+#include "classic/RVActionManager.h"
+#include "classic/RVApplication.h"
+#include "classic/RVEditorView.h"
+#include "classic/RVMainWindow.h"
+#include "classic/RVTextEdit.h"
+#include "common/RVFileDialog.h"
+#include "common/RVProcessEntry.h"
+#include "common/RVSettings.h"
+#include "support/ProgramHome.h"
+#include "support/TranslationApiServer.h"
+
+#include "omx/web/GoogleTranslator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+// rilvane-classic from start to end, each start a process of its own in a
+// home of its own: a session that types, translates, saves and quits, then
+// a start with that document; the real program started again while one runs;
+// the question when a modified window closes.
+//
+// The sessions run the program's own body (runApplication) inside this
+// executable, with a driver that works the windows as a user would and
+// reports what it sees on standard output. The later starts are the real
+// rilvane-classic.
+
+namespace {
+
+const char SessionProbe[] = "--classic-session";
+const char ReopenProbe[] = "--classic-reopen";
+const char RunningProbe[] = "--classic-running";
+const char CloseProbe[] = "--classic-close";
+
+constexpr int StepTimeoutMs = 10000;
+constexpr int PollMs = 50;
+
+void report(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Options are written "--name=value": the program takes every argument that
+// does not start with '-' for a file to open.
+QString option(const QString &name)
+{
+    const QString prefix = name + QLatin1Char('=');
+    for (const QString &argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(prefix))
+            return argument.mid(prefix.size());
+    }
+    return QString();
+}
+
+// The driver of this start, run once the application object exists.
+void (*s_driver)() = nullptr;
+
+void startDriver()
+{
+    if (s_driver)
+        s_driver();
+}
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
+
+QList<RVMainWindow *> windows()
+{
+    QList<RVMainWindow *> found;
+    for (QMainWindow *window : omq::QtSingleApplication::instance()->mainWindows()) {
+        if (RVMainWindow *classic = qobject_cast<RVMainWindow *>(window))
+            found << classic;
+    }
+    return found;
+}
+
+RVTextEdit *pane(RVMainWindow *window, const char *name)
+{
+    return window->findChild<RVTextEdit *>(QLatin1String(name));
+}
+
+void selectLanguage(RVMainWindow *window, const char *popup, const QString &name)
+{
+    QComboBox *box = window->findChild<QComboBox *>(QLatin1String(popup));
+    box->setCurrentIndex(box->findText(name));
+}
+
+void reportWindow(RVMainWindow *window)
+{
+    RVEditorView *view = window->editorView();
+    report(QStringLiteral("title %1").arg(window->windowTitle()));
+    report(QStringLiteral("source %1").arg(pane(window, "sourceTextEdit")->toPlainText()));
+    report(QStringLiteral("translation %1").arg(pane(window, "targetTextEdit")->toPlainText()));
+    report(QStringLiteral("languages %1 %2").arg(view->sourceLanguage().isoCode(), view->targetLanguage().isoCode()));
+}
+
+// Runs the step once the first window stands, from the event loop.
+void whenFirstWindowStands(const std::function<void()> &step)
+{
+    QTimer *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        if (windows().isEmpty() || !windows().first()->isVisible())
+            return;
+        timer->deleteLater();
+        step();
+    });
+    timer->start(PollMs);
+}
+
+// Answers the next message box with the button and reports its question.
+void answerNextMessageBox(QMessageBox::StandardButton answer)
+{
+    QTimer *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            QMessageBox *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            timer->deleteLater();
+            report(QStringLiteral("asked %1").arg(box->text()));
+            box->button(answer)->click();
+            return;
+        }
+    });
+    timer->start(PollMs);
+}
+
+// Types a text, translates it from English to German through the service
+// given on the command line, saves the document and quits.
+void driveSession()
+{
+    whenFirstWindowStands([] {
+        RVMainWindow *window = windows().first();
+        omx::Settings::instance()->setValue(QLatin1String(omx::GoogleTranslator::ServiceUrlKey),
+                                            option(QStringLiteral("--service")));
+        selectLanguage(window, "sourceLanguagePopup", QStringLiteral("English"));
+        selectLanguage(window, "targetLanguagePopup", QStringLiteral("German"));
+        RVTextEdit *source = pane(window, "sourceTextEdit");
+        source->setFocus();
+        QTest::keyClicks(source, QStringLiteral("Good morning. See you soon."));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("m_translateButton")), Qt::LeftButton);
+        const bool translated = QTest::qWaitFor(
+            [window] { return !pane(window, "targetTextEdit")->toPlainText().isEmpty(); }, StepTimeoutMs);
+        report(QStringLiteral("translated %1").arg(translated));
+        RVFileDialog::setNextFileName(option(QStringLiteral("--save")));
+        window->actionManager()->action(RVActionManager::FileSaveAs)->trigger();
+        reportWindow(window);
+        window->actionManager()->action(RVActionManager::Exit)->trigger();
+    });
+}
+
+void driveReopen()
+{
+    whenFirstWindowStands([] {
+        report(QStringLiteral("windows %1").arg(windows().size()));
+        reportWindow(windows().first());
+        windows().first()->actionManager()->action(RVActionManager::Exit)->trigger();
+    });
+}
+
+// Stays until a file named by --end exists.
+void driveRunning()
+{
+    whenFirstWindowStands([] {
+        report(QStringLiteral("ready"));
+        QTimer *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (!QFile::exists(option(QStringLiteral("--end"))))
+                return;
+            RVSettings::instance()->setConfirmOnQuit(false);
+            QApplication::closeAllWindows();
+        });
+        timer->start(PollMs);
+    });
+}
+
+// Closes a modified window: Cancel keeps it, Discard lets it go.
+void driveClose()
+{
+    whenFirstWindowStands([] {
+        RVMainWindow *window = windows().first();
+        RVSettings::instance()->setConfirmOnQuit(true);
+        RVTextEdit *source = pane(window, "sourceTextEdit");
+        source->setFocus();
+        QTest::keyClicks(source, QStringLiteral("Unsaved words"));
+        answerNextMessageBox(QMessageBox::Cancel);
+        report(QStringLiteral("closed %1").arg(window->close()));
+        report(QStringLiteral("open %1 %2").arg(windows().size()).arg(source->toPlainText()));
+        answerNextMessageBox(QMessageBox::Discard);
+        report(QStringLiteral("closed %1").arg(window->close()));
+    });
+}
+
+// The running instance notes every list a later start hands it.
+class RunningInstance : public RVApplication
+{
+public:
+    using RVApplication::RVApplication;
+
+protected:
+    void handleOtherInstanceMessage(const QStringList &arguments) override
+    {
+        report(QStringLiteral("forwarded %1").arg(arguments.join(QLatin1Char('|'))));
+        const int before = windows().size();
+        RVApplication::handleOtherInstanceMessage(arguments);
+        const QList<RVMainWindow *> open = windows();
+        report(QStringLiteral("windows %1").arg(open.size()));
+        for (int i = before; i < open.size(); ++i)
+            report(QStringLiteral("window %1").arg(pane(open.at(i), "sourceTextEdit")->toPlainText()));
+    }
+};
+
+int runRunningInstance(int argc, char **argv)
+{
+    RunningInstance application(argc, argv);
+    if (application.isRunning())
+        return 2;
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
+}
+
+} // namespace
+
+class TestClassicEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void documentComesBackWithTextsAndLanguages();
+    void laterStartsForwardToRunningInstance();
+    void closingModifiedWindowAsks();
+
+private:
+    QString classicProgram() const;
+    QStringList run(const ProgramHome &home, const QStringList &arguments, int *exitCode);
+    QTemporaryDir m_folder;
+};
+
+void TestClassicEndToEnd::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(QFile::exists(classicProgram()));
+}
+
+QString TestClassicEndToEnd::classicProgram() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/rilvane-classic");
+}
+
+QStringList TestClassicEndToEnd::run(const ProgramHome &home, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    home.start(process, QCoreApplication::applicationFilePath(), arguments);
+    *exitCode = ProgramHome::waitForExit(process, 60000);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (*exitCode != 0)
+        qWarning().noquote() << errors;
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestClassicEndToEnd::documentComesBackWithTextsAndLanguages()
+{
+    TranslationApiServer service;
+    QVERIFY(service.start());
+    ProgramHome home(m_folder.filePath(QStringLiteral("session")));
+    const QString document = m_folder.filePath(QStringLiteral("morning.rvd"));
+
+    int exitCode = -1;
+    const QStringList session = run(home,
+                                    {QLatin1String(SessionProbe), "--service=" + service.baseUrl().toString(),
+                                     "--save=" + document},
+                                    &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QString translation = TranslationApiServer::translationOf(QStringLiteral("Good morning. See you soon."));
+    QCOMPARE(session, QStringList({"translated 1", "title morning.rvd", "source Good morning. See you soon.",
+                                   "translation " + translation, "languages en de"}));
+    QCOMPARE(service.texts(), QStringList({"Good morning. See you soon."}));
+    QVERIFY(QFile::exists(document));
+
+    const QStringList reopened = run(home, {QLatin1String(ReopenProbe), document}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(reopened, QStringList({"windows 1", "title morning.rvd", "source Good morning. See you soon.",
+                                    "translation " + translation, "languages en de"}));
+}
+
+void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
+{
+    ProgramHome home(m_folder.filePath(QStringLiteral("running")));
+    const QString end = m_folder.filePath(QStringLiteral("end"));
+    QDir texts(m_folder.filePath(QStringLiteral("texts")));
+    QVERIFY(texts.mkpath(QStringLiteral(".")));
+    for (const char *name : {"notes.txt", "notes.TXT", "notes.doc"}) {
+        QFile file(texts.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Text of ");
+        file.write(name);
+    }
+
+    QProcess running;
+    home.start(running, QCoreApplication::applicationFilePath(),
+               {QLatin1String(RunningProbe), "--end=" + end});
+    QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("ready"));
+
+    const struct {
+        const char *name;
+        const char *opened;
+    } starts[] = {
+        { "notes.txt", "Text of notes.txt" },
+        { "notes.TXT", nullptr },
+        { "notes.doc", nullptr },
+    };
+    for (const auto &start : starts) {
+        QProcess later;
+        later.setWorkingDirectory(texts.path());
+        home.start(later, classicProgram(), {QLatin1String(start.name)});
+        QCOMPARE(ProgramHome::waitForExit(later, 30000), 0);
+        // The list arrives as it was given, the file path made absolute for
+        // the running instance's own working directory.
+        QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs),
+                 QStringLiteral("forwarded %1|%2").arg(classicProgram(), texts.filePath(QLatin1String(start.name))));
+        QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("windows 2"));
+        if (start.opened)
+            QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("window %1").arg(start.opened));
+    }
+    QFile(end).open(QIODevice::WriteOnly);
+    QCOMPARE(ProgramHome::waitForExit(running, 30000), 0);
+    QVERIFY(running.readAllStandardOutput().trimmed().isEmpty());
+}
+
+void TestClassicEndToEnd::closingModifiedWindowAsks()
+{
+    ProgramHome home(m_folder.filePath(QStringLiteral("close")));
+    int exitCode = -1;
+    const QStringList lines = run(home, {QLatin1String(CloseProbe)}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QString question = QStringLiteral("asked Do you want to save the changes you made in the document "
+                                            "\"untitled\"?");
+    QCOMPARE(lines, QStringList({question, "closed 0", "open 1 Unsaved words", question, "closed 1"}));
+}
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == SessionProbe) {
+            s_driver = driveSession;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == ReopenProbe) {
+            s_driver = driveReopen;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == CloseProbe) {
+            s_driver = driveClose;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == RunningProbe) {
+            s_driver = driveRunning;
+            return runGuarded(argc, argv, runRunningInstance);
+        }
+    }
+    QApplication application(argc, argv);
+    TestClassicEndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestClassicEndToEnd.moc"
