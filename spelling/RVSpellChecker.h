@@ -25,7 +25,8 @@ public:
 
     // Loads <dictionaryDir>/<lang>.aff|.dic and adds <userDictionaryDir>/<lang>.dic
     // when it exists. False for an empty code, a missing affix file, a dictionary
-    // whose encoding Qt has no codec for, or a checker that has loaded already.
+    // whose encoding Qt has no codec for under Hunspell's name or its own, or a
+    // checker that has loaded already.
     bool load(const QString &lang, const QString &dictionaryDir, const QString &userDictionaryDir);
     bool isValid() const;
 
