@@ -1,6 +1,7 @@
 #include "editor/RVTextEdit.h"
 
 #include "common/RVEdition.h"
+#include "common/RVMisspellingSearch.h"
 #include "common/RVTextFile.h"
 #include "common/RVWaitCursor.h"
 #include "spelling/RVSpellCheckHighlighter.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegExp>
 #include <QScopedPointer>
 #include <QTextDocument>
 #include <QUrl>
@@ -36,18 +36,6 @@ void selectWord(QTextCursor &cursor)
 {
     cursor.movePosition(QTextCursor::StartOfWord);
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-}
-
-// Moves to the start of the next word. Qt's NextWord stops at the end of a
-// block after its last word, where no word starts; that is passed over, so
-// the search really begins after the word at the cursor.
-bool moveToNextWord(QTextCursor &cursor)
-{
-    do {
-        if (!cursor.movePosition(QTextCursor::NextWord))
-            return false;
-    } while (cursor.atBlockEnd());
-    return true;
 }
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
@@ -149,34 +137,14 @@ void RVTextEdit::ignoreWord(const QString &word)
 
 bool RVTextEdit::findNextMisspelledWord()
 {
-    RVSpellChecker *checker = spellChecker();
-    if (!checker->isValid())
+    const QTextCursor found = RVMisspellingSearch::next(textCursor(), spellChecker());
+    if (found.isNull())
         return false;
-    const QString text = document()->toPlainText();
-    QTextCursor cursor = textCursor();
-    cursor.clearSelection();
-    if (!moveToNextWord(cursor) && !cursor.movePosition(QTextCursor::Start))
-        return false;
-    bool wrapped = false;
-    for (;;) {
-        selectWord(cursor);
-        const QString word = cursor.selectedText();
-        // The word must also stand as a whole word somewhere in the text;
-        // it is a pattern as it stands, so one that is not valid never does.
-        if (!word.isEmpty() && checker->spell(word) < 1
-            && QRegExp(QStringLiteral("\\b") + word + QStringLiteral("\\b")).indexIn(text) != -1) {
-            m_foundCursor = cursor;
-            setTextCursor(cursor);
-            ensureCursorVisible();
-            emit notifyMisspelledWordFound(word);
-            return true;
-        }
-        if (!moveToNextWord(cursor)) {
-            if (wrapped || !cursor.movePosition(QTextCursor::Start))
-                return false;
-            wrapped = true;
-        }
-    }
+    m_foundCursor = found;
+    setTextCursor(found);
+    ensureCursorVisible();
+    emit notifyMisspelledWordFound(found.selectedText());
+    return true;
 }
 
 void RVTextEdit::replaceFound(const QString &text)
