@@ -3,6 +3,8 @@
 #include "app/Logging.h"
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
+#include "controller/RVController.h"
+#include "controller/RVMenuBar.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVLanguageManager.h"
@@ -178,8 +180,10 @@ void RVApplication::openDocument(const QString &path)
 
 void RVApplication::openDocument()
 {
-    // The document dialog and its filter come with the window controller;
-    // until then there is nothing to choose.
+    const QStringList paths =
+        RVController::getOpenFileNames(activeMainWindow(), RVController::documentFileFilter(), nullptr);
+    for (const QString &path : paths)
+        openDocument(path);
 }
 
 QString RVApplication::loadStyleSheet() const

@@ -1,22 +1,23 @@
 #include "app/RVMainWindow.h"
 
 #include "app/RVApplication.h"
+#include "controller/RVController.h"
+#include "controller/RVMenuBar.h"
+#include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
 
-#include "omx/MenuBar.h"
 #include "omx/Settings.h"
 
 #include <QAction>
 #include <QCloseEvent>
 
-// Until the window controller exists the window holds an empty central widget
-// and an untouched document: nothing to load, nothing to save, always
-// reusable, never a reason to refuse closing.
-
 RVMainWindow::RVMainWindow(QWidget *parent)
     : omq::QtMainWindow(parent)
     , m_fullScreen(false)
+    , m_controller(nullptr)
 {
+    // The controller makes the tool bar, the editor view and the menu bar.
+    m_controller = new RVController(this);
     setAttribute(Qt::WA_DeleteOnClose);
     onUpdateWindowTitle(QString(), QString());
     setStyleSheet(RVApplication::instance()->loadStyleSheet());
@@ -27,36 +28,42 @@ RVMainWindow::RVMainWindow(QWidget *parent)
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
 
-    setCentralWidget(new QWidget(this));
+    setCentralWidget(m_controller->editorView());
+    addToolBar(m_controller->toolBarProvider()->createToolBar(this));
 
     readSettings();
     updateGeometry();
+
+    connect(m_controller, &RVController::notifyUpdateWindowTitle, this, &RVMainWindow::onUpdateWindowTitle);
+    // The application finds the window that shows a path by its file path,
+    // and brings it forward instead of loading the document twice.
+    connect(m_controller->editorView(), &RVEditorView::notifyFileNameChanged, this, &QWidget::setWindowFilePath);
+    m_controller->newDocument();
 }
 
-RVMainWindow::~RVMainWindow() = default;
+RVMainWindow::~RVMainWindow()
+{
+    delete m_controller;
+}
 
 void RVMainWindow::openDocument(const QString &path)
 {
-    // Loading the document is the controller's.
-    emit notifyOpenDocumentRequested(path);
+    m_controller->openFile(path);
 }
 
 void RVMainWindow::translate(const QString &text)
 {
-    // Translating is the controller's.
-    Q_UNUSED(text);
+    m_controller->translate(text);
 }
 
-omx::MenuBar *RVMainWindow::menuBar() const
+RVMenuBar *RVMainWindow::menuBar() const
 {
-    // The controller's menu bar; there is none yet.
-    return nullptr;
+    return m_controller->menuBar();
 }
 
 bool RVMainWindow::canBeReused() const
 {
-    // The document stays new and untouched until the controller can change it.
-    return true;
+    return m_controller->isPristine();
 }
 
 bool RVMainWindow::isFullScreenMode() const
@@ -71,7 +78,6 @@ bool RVMainWindow::isActive() const
 
 void RVMainWindow::handleMenuAction(int id, QAction *action)
 {
-    Q_UNUSED(action);
     switch (id) {
     case RVCloseActionId:
         close();
@@ -81,7 +87,7 @@ void RVMainWindow::handleMenuAction(int id, QAction *action)
         // through setFullScreenMode.
         break;
     default:
-        // Everything else is the controller's.
+        m_controller->handleAction(id, action);
         break;
     }
 }
@@ -89,7 +95,7 @@ void RVMainWindow::handleMenuAction(int id, QAction *action)
 void RVMainWindow::setFullScreenMode(bool on)
 {
     m_fullScreen = on;
-    if (omx::MenuBar *bar = menuBar()) {
+    if (RVMenuBar *bar = menuBar()) {
         if (QAction *action = bar->action(RVFullScreenActionId))
             action->setText(on ? tr("Exit Full Screen") : tr("Enter Full Screen"));
     }
@@ -116,15 +122,21 @@ void RVMainWindow::onUpdateWindowTitle(const QString &fileTitle, const QString &
 
 void RVMainWindow::closeEvent(QCloseEvent *event)
 {
-    // An untouched document has nothing to keep, so the window may close.
-    writeSettings();
-    event->accept();
+    // The controller may ask to keep unsaved changes; a refused close
+    // leaves the window and its stored geometry alone.
+    if (m_controller->canClose()) {
+        writeSettings();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void RVMainWindow::changeEvent(QEvent *event)
 {
     omq::QtMainWindow::changeEvent(event);
-    // The controller re-enables its commands on activation changes.
+    if (event->type() == QEvent::ActivationChange)
+        m_controller->windowActivationChanged(isActiveWindow());
 }
 
 void RVMainWindow::readSettings()

@@ -4,10 +4,8 @@
 #include "omq/QtMainWindow.h"
 
 class QAction;
-
-namespace omx {
-class MenuBar;
-}
+class RVController;
+class RVMenuBar;
 
 // A top-level window of rilvane; every window shows one document. The window
 // is a thin frame: title, style sheet, geometry, closing, activation and full
@@ -22,7 +20,7 @@ public:
 
     void openDocument(const QString &path);
     void translate(const QString &text);
-    omx::MenuBar *menuBar() const;
+    RVMenuBar *menuBar() const;
     bool canBeReused() const;
     bool isFullScreenMode() const;
     bool isActive() const;
@@ -30,10 +28,6 @@ public:
 
 public slots:
     void bringToFront();
-
-signals:
-    // A document was handed to this window to load.
-    void notifyOpenDocumentRequested(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -48,6 +42,7 @@ private:
     void writeSettings();
 
     bool m_fullScreen;
+    RVController *m_controller;
 };
 
 #endif

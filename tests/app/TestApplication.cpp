@@ -1,11 +1,14 @@
-#include "RVDocumentRequests.h"
 #include "RVTestEnvironment.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
+#include "common/RVDocumentFile.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
+#include "controller/RVMenuBar.h"
 #include "editor/RVActionId.h"
+#include "editor/RVEditorView.h"
+#include "editor/RVTextEdit.h"
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -68,6 +72,11 @@ private:
     static RVIntroductionDialog *introduction();
     static void post(int id);
     static void keepOneWindow();
+    static RVEditorView *editor(RVMainWindow *window) { return window->findChild<RVEditorView *>(); }
+    // A document or a text file in the test's folder, holding the text.
+    QString writeFile(const QString &name, const QString &text);
+
+    QTemporaryDir m_files;
     // Runs the handler on the next modal dialog once it is up, so no test
     // waits on it.
     static void whenModalShown(const std::function<void(QWidget *)> &handler);
@@ -117,8 +126,11 @@ void TestApplication::post(int id)
 void TestApplication::keepOneWindow()
 {
     const QList<RVMainWindow *> open = windows();
-    for (int i = 1; i < open.size(); ++i)
+    for (int i = 1; i < open.size(); ++i) {
+        // Nothing to keep: the close question stays away.
+        editor(open.at(i))->setModified(false);
         open.at(i)->close();
+    }
     QTRY_COMPARE(app()->mainWindows().size(), 1);
     open.first()->activateWindow();
     QTRY_VERIFY(open.first()->isActiveWindow());
@@ -144,9 +156,12 @@ void TestApplication::firstWindowFrame()
     RVMainWindow *window = windows().first();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->geometry(), QRect(200, 100, 800, 600));
-    QCOMPARE(window->windowTitle(), QStringLiteral("ombrel Rilvane 2016"));
+    // The new document's first report names it in the title.
+    QCOMPARE(window->windowTitle(), QStringLiteral("ombrel Rilvane 2016 - ") + editor(window)->documentTitle());
+    QVERIFY(window->canBeReused());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(window->centralWidget());
+    QCOMPARE(window->centralWidget(), editor(window));
+    QVERIFY(window->findChild<QToolBar *>(QStringLiteral("WindowToolbar")));
     QVERIFY(window->isDockNestingEnabled());
 
     // The sheet, its white space folded into single blanks, paints the
@@ -181,15 +196,33 @@ void TestApplication::newBesideUntouchedWindowCreatesSecond()
     QVERIFY(!windows().at(1)->parent());
 }
 
+QString TestApplication::writeFile(const QString &name, const QString &text)
+{
+    const QString path = m_files.filePath(name);
+    if (name.endsWith(QLatin1String(".rvd"))) {
+        RVDocumentState state;
+        state.insert(QStringLiteral("editor.source.text"), text);
+        RVDocumentFile().write(path, state);
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+    return path;
+}
+
 void TestApplication::fileRequestLoadsIntoUntouchedSingleWindow()
 {
     keepOneWindow();
     RVMainWindow *window = windows().first();
-    QSignalSpy opened(window, SIGNAL(notifyOpenDocumentRequested(QString)));
-    emit app()->fileOpenRequest(QStringLiteral("/tmp/rilvane-test/letter.rvd"));
+    QVERIFY(window->canBeReused());
+    const QString path = writeFile(QStringLiteral("letter.rvd"), QStringLiteral("Dear Sir"));
+    emit app()->fileOpenRequest(path);
     QCOMPARE(windows().size(), 1);
-    QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/tmp/rilvane-test/letter.rvd"));
+    QCOMPARE(editor(window)->filePath(), path);
+    QCOMPARE(window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+             QStringLiteral("Dear Sir"));
+    QVERIFY(!window->canBeReused());
 }
 
 void TestApplication::withTwoWindowsEveryRequestMakesNewWindow()
@@ -197,32 +230,33 @@ void TestApplication::withTwoWindowsEveryRequestMakesNewWindow()
     keepOneWindow();
     post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
-    QVERIFY(windows().at(0)->canBeReused() && windows().at(1)->canBeReused());
 
-    RVDocumentRequests requests;
-    const QStringList paths = { QStringLiteral("/tmp/rilvane-test/one.rvd"),
-                                QStringLiteral("/tmp/rilvane-test/two.txt") };
+    const QStringList paths = { writeFile(QStringLiteral("one.rvd"), QStringLiteral("one")),
+                                writeFile(QStringLiteral("two.txt"), QStringLiteral("two")) };
     for (const QString &path : paths) {
         const QList<RVMainWindow *> before = windows();
         emit app()->fileOpenRequest(path);
         QCOMPARE(windows().size(), before.size() + 1);
-        QVERIFY(!before.contains(windows().last()));
-        QCOMPARE(requests.requests.last().window.data(), windows().last());
+        RVMainWindow *window = windows().last();
+        QVERIFY(!before.contains(window));
+        QCOMPARE(window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+                 QFileInfo(path).baseName());
     }
-    QCOMPARE(requests.paths(), paths);
+    QCOMPARE(editor(windows().at(2))->filePath(), paths.at(0));
 }
 
 void TestApplication::pathAlreadyShownChangesNothing()
 {
     keepOneWindow();
-    RVMainWindow *window = windows().first();
-    // What the controller does once it has loaded a document.
-    window->setWindowFilePath(QCoreApplication::applicationFilePath());
-    QSignalSpy opened(window, SIGNAL(notifyOpenDocumentRequested(QString)));
-    app()->openDocument(QCoreApplication::applicationFilePath());
-    QCOMPARE(windows().size(), 1);
-    QCOMPARE(opened.count(), 0);
-    window->setWindowFilePath(QString());
+    const QString path = writeFile(QStringLiteral("shown.rvd"), QStringLiteral("shown"));
+    emit app()->fileOpenRequest(path);
+    RVMainWindow *window = windows().last();
+    QCOMPARE(window->windowFilePath(), path);
+    const int open = windows().size();
+
+    app()->openDocument(path);
+    QCOMPARE(windows().size(), open);
+    QVERIFY(editor(window)->isModified() == false);
 }
 
 void TestApplication::preferencesCommands_data()

@@ -1,9 +1,12 @@
-#include "RVDocumentRequests.h"
 #include "RVTestEnvironment.h"
 #include "app/RVApplication.h"
+#include "app/RVMainWindow.h"
+#include "common/RVDocumentFile.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVProcessEntry.h"
 #include "common/RVSettings.h"
+#include "editor/RVEditorView.h"
+#include "editor/RVTextEdit.h"
 
 #include "omq/QtAppDelegate.h"
 
@@ -53,13 +56,16 @@ int runStartupProbe(int argc, char **argv)
         else if (argument.startsWith(QLatin1String("--show-intro=")))
             settings->setShowIntroductionAtStart(argument.endsWith(QLatin1Char('1')));
     }
-    RVDocumentRequests requests;
     QTimer::singleShot(600, &application, [&] {
-        report(QStringLiteral("windows %1").arg(application.mainWindows().size()));
-        for (const RVDocumentRequests::Request &request : requests.requests) {
-            const int index = application.mainWindows().indexOf(request.window.data());
-            report(QStringLiteral("open %1 %2").arg(index).arg(request.path));
+        const QList<QMainWindow *> windows = application.mainWindows();
+        report(QStringLiteral("windows %1").arg(windows.size()));
+        for (int index = 0; index < windows.size(); ++index) {
+            report(QStringLiteral("document %1 %2").arg(index).arg(windows.at(index)->findChild<RVEditorView *>()->filePath()));
+            report(QStringLiteral("source %1 %2")
+                       .arg(index)
+                       .arg(windows.at(index)->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText()));
         }
+        report(QStringLiteral("recent %1").arg(settings->recentFiles().join(QLatin1Char(','))));
         bool introduction = false;
         for (QWidget *widget : QApplication::topLevelWidgets())
             introduction |= qobject_cast<RVIntroductionDialog *>(widget) && widget->isVisible();
@@ -261,17 +267,28 @@ void TestStartup::gettingStartedAtStart()
 void TestStartup::commandLineDocumentsOpenInFirstWindow()
 {
     QTemporaryDir home;
-    const QStringList paths = { home.filePath("b.rvd"), home.filePath("a.txt"), home.filePath("c.rvd") };
+    const QStringList paths = { home.filePath("b.rvd"), home.filePath("c.rvd"), home.filePath("a.txt") };
+    for (const QString &path : paths) {
+        const QString text = QFileInfo(path).baseName().toUpper();
+        if (path.endsWith(QLatin1String(".rvd"))) {
+            RVDocumentState state;
+            state.insert(QStringLiteral("editor.source.text"), text);
+            QVERIFY(RVDocumentFile().write(path, state));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+    }
     int exitCode = 0;
     const QStringList lines = runProbe(home.path(), QStringList() << QLatin1String(StartupProbe) << paths, &exitCode);
     QCOMPARE(exitCode, 0);
-    QStringList opened;
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("open ")))
-            opened << line;
-    }
-    QCOMPARE(opened, QStringList() << "open 0 " + paths.at(0) << "open 0 " + paths.at(1) << "open 0 " + paths.at(2));
-    QVERIFY(lines.contains(QStringLiteral("windows 1")));
+    // All three reach the first window in their order: both documents load,
+    // the last one stays, and the text file then becomes its source text.
+    QVERIFY2(lines.contains(QStringLiteral("windows 1")), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(lines.contains(QStringLiteral("document 0 ") + paths.at(1)));
+    QVERIFY(lines.contains(QStringLiteral("source 0 A")));
+    QVERIFY(lines.contains(QStringLiteral("recent ") + paths.at(1) + QLatin1Char(',') + paths.at(0)));
 }
 
 // No pane asked for a checker, yet the end of the run makes and deletes the
