@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -13,7 +14,24 @@ namespace omx {
 
 I18NSupport *I18NSupport::s_instance = nullptr;
 
-I18NSupport::I18NSupport() = default;
+namespace {
+
+// The user's language as the locale names it ("de_DE"); English where the
+// locale names none.
+QString localeLanguage()
+{
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en");
+    return locale.name();
+}
+
+} // namespace
+
+I18NSupport::I18NSupport()
+    : m_systemLanguage(localeLanguage())
+{
+}
 
 I18NSupport::~I18NSupport()
 {

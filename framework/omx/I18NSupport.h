@@ -22,7 +22,7 @@ public:
     static void registerInstance(I18NSupport *support);
 
     // The interface language as an ISO 639-1 code ("en", "de"), optionally
-    // with a region ("de_AT").
+    // with a region ("de_AT"); until set, the user's locale's.
     void setSystemLanguage(const QString &language);
     QString systemLanguage() const;
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@ const char SessionProbe[] = "--classic-session";
 const char ReopenProbe[] = "--classic-reopen";
 const char RunningProbe[] = "--classic-running";
 const char CloseProbe[] = "--classic-close";
+const char InterfaceProbe[] = "--classic-interface";
 
 constexpr int StepTimeoutMs = 10000;
 constexpr int PollMs = 50;
@@ -197,6 +199,21 @@ void driveClose()
     });
 }
 
+// Reports the texts a user reads first, then quits.
+void driveInterface()
+{
+    whenFirstWindowStands([] {
+        RVMainWindow *window = windows().first();
+        QStringList menus;
+        for (QAction *menu : window->menuBar()->actions())
+            menus << menu->text();
+        report(QStringLiteral("menus %1").arg(menus.join(QLatin1Char(' '))));
+        report(QStringLiteral("title %1").arg(window->windowTitle()));
+        report(QStringLiteral("new %1").arg(window->actionManager()->action(RVActionManager::FileNew)->toolTip()));
+        window->actionManager()->action(RVActionManager::Exit)->trigger();
+    });
+}
+
 // The running instance notes every list a later start hands it.
 class RunningInstance : public RVApplication
 {
@@ -236,10 +253,13 @@ private slots:
     void documentComesBackWithTextsAndLanguages();
     void laterStartsForwardToRunningInstance();
     void closingModifiedWindowAsks();
+    void interfaceSpeaksTheUsersLanguage_data();
+    void interfaceSpeaksTheUsersLanguage();
 
 private:
     QString classicProgram() const;
-    QStringList run(const ProgramHome &home, const QStringList &arguments, int *exitCode);
+    QStringList run(const ProgramHome &home, const QStringList &arguments, int *exitCode,
+                    const QProcessEnvironment &environment = QProcessEnvironment());
     QTemporaryDir m_folder;
 };
 
@@ -254,10 +274,11 @@ QString TestClassicEndToEnd::classicProgram() const
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rilvane-classic");
 }
 
-QStringList TestClassicEndToEnd::run(const ProgramHome &home, const QStringList &arguments, int *exitCode)
+QStringList TestClassicEndToEnd::run(const ProgramHome &home, const QStringList &arguments, int *exitCode,
+                                     const QProcessEnvironment &environment)
 {
     QProcess process;
-    home.start(process, QCoreApplication::applicationFilePath(), arguments);
+    home.start(process, QCoreApplication::applicationFilePath(), arguments, environment);
     *exitCode = ProgramHome::waitForExit(process, 60000);
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     if (*exitCode != 0)
@@ -345,6 +366,34 @@ void TestClassicEndToEnd::closingModifiedWindowAsks()
     QCOMPARE(lines, QStringList({question, "closed 0", "open 1 Unsaved words", question, "closed 1"}));
 }
 
+void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("a German locale gives the German interface")
+        << "de_DE.UTF-8"
+        << QStringList{"menus &Datei &Bearbeiten &Text &Sprachen Fenster &Hilfe", "title unbenannt",
+                       "new Ein neues Dokument anlegen"};
+    QTest::newRow("the C locale gives English")
+        << "C.UTF-8"
+        << QStringList{"menus &File &Edit &Text &Languages Window &Help", "title untitled",
+                       "new Create a new document"};
+}
+
+void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    ProgramHome home(m_folder.filePath(QStringLiteral("interface-") + locale));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    int exitCode = -1;
+    QCOMPARE(run(home, {QLatin1String(InterfaceProbe)}, &exitCode, environment), lines);
+    QCOMPARE(exitCode, 0);
+}
+
 int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -359,6 +408,10 @@ int main(int argc, char **argv)
         }
         if (argument == CloseProbe) {
             s_driver = driveClose;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == InterfaceProbe) {
+            s_driver = driveInterface;
             return runGuarded(argc, argv, runApplication);
         }
         if (argument == RunningProbe) {

@@ -31,9 +31,12 @@ QProcessEnvironment ProgramHome::environment() const
     return environment;
 }
 
-void ProgramHome::start(QProcess &process, const QString &program, const QStringList &arguments) const
+void ProgramHome::start(QProcess &process, const QString &program, const QStringList &arguments,
+                        const QProcessEnvironment &extra) const
 {
-    process.setProcessEnvironment(environment());
+    QProcessEnvironment combined = environment();
+    combined.insert(extra);
+    process.setProcessEnvironment(combined);
     process.start(program, arguments);
 }
 

@@ -19,8 +19,9 @@ public:
     // The system's environment with the home's folders, headless.
     QProcessEnvironment environment() const;
 
-    // Starts the program in this home.
-    void start(QProcess &process, const QString &program, const QStringList &arguments) const;
+    // Starts the program in this home; extra variables go on top.
+    void start(QProcess &process, const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &extra = QProcessEnvironment()) const;
 
     // Waits for the end of the process while the caller's event loop keeps
     // running (loopback servers in this process go on answering). The exit
