@@ -142,8 +142,10 @@ void RVMenuBar::createMenus()
 
     QMenu *languages = createMenu(LanguagesMenu, tr("Languages"));
     addActions(languages, { RVReverseLanguagesActionId, RVLanguagePreferencesActionId, Separator });
-    if (RVLanguageManager *manager = RVLanguageManager::instance())
-        manager->populateLanguageMenu(languages, this);
+    // A sub-menu per language with an entry per pair is thousands of
+    // entries: they are made when the menu first opens, not before the
+    // window is up.
+    connect(languages, &QMenu::aboutToShow, this, &RVMenuBar::onLanguagesMenuAboutToShow);
 
     QMenu *view = createMenu(ViewMenu, tr("View"));
     addActions(view, { RVFontActionId, Separator, RVMakeTextBiggerActionId, RVMakeTextSmallerActionId,
@@ -169,6 +171,16 @@ void RVMenuBar::quit()
     // when the last one has closed.
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::closeAllWindows();
+}
+
+void RVMenuBar::onLanguagesMenuAboutToShow()
+{
+    QMenu *languages = qobject_cast<QMenu *>(sender());
+    if (!languages)
+        return;
+    disconnect(languages, &QMenu::aboutToShow, this, &RVMenuBar::onLanguagesMenuAboutToShow);
+    if (RVLanguageManager *manager = RVLanguageManager::instance())
+        manager->populateLanguageMenu(languages, this);
 }
 
 void RVMenuBar::onActionToggled(bool checked)

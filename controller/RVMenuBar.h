@@ -31,6 +31,7 @@ public slots:
 
 private slots:
     void onActionToggled(bool checked);
+    void onLanguagesMenuAboutToShow();
 
 private:
     void addActions(QMenu *menu, std::initializer_list<int> ids);

@@ -1,4 +1,5 @@
 #include "controller/RVMenuBar.h"
+#include "common/RVLanguageManager.h"
 #include "editor/RVActionId.h"
 #include "MenuBarEvents.h"
 
@@ -11,6 +12,7 @@ class TestCommandMenuBar : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -22,13 +24,21 @@ private slots:
     void everyTriggerReachesTheApplicationOnce_data();
     void everyTriggerReachesTheApplicationOnce();
     void paneStateCommands();
+    void languagePairsAreMadeWhenTheMenuFirstOpens();
 
 private:
     QStringList entries(QMenu *menu) const;
     QMenu *menu(const QString &title) const;
 
     RVMenuBar *m_bar = nullptr;
+    QScopedPointer<RVLanguageManager> m_languages;
 };
+
+void TestCommandMenuBar::initTestCase()
+{
+    m_languages.reset(new RVLanguageManager);
+    omx::WebLanguageManager::registerInstance(m_languages.data());
+}
 
 void TestCommandMenuBar::init()
 {
@@ -154,6 +164,21 @@ void TestCommandMenuBar::paneStateCommands()
                           RVDeleteActionId, RVSelectAllActionId, RVTranslateActionId, RVUndoSourceTextActionId,
                           RVRedoSourceTextActionId, RVUndoTranslationActionId, RVRedoTranslationActionId,
                           RVSpellingActionId, RVCheckSpellingAsYouTypeActionId, RVReverseLanguagesActionId }));
+}
+
+void TestCommandMenuBar::languagePairsAreMadeWhenTheMenuFirstOpens()
+{
+    QMenu *languages = menu(QStringLiteral("Languages"));
+    QCOMPARE(entries(languages), QStringList({ "Reverse Languages", "Language Preferences...", "-" }));
+    emit languages->aboutToShow();
+    const int filled = languages->actions().size();
+    QVERIFY(filled > 3);
+    QMenu *first = languages->actions().at(3)->menu();
+    QVERIFY(first);
+    QCOMPARE(first->actions().size(), filled - 4);
+    QVERIFY(first->actions().first()->data().canConvert<omx::WebLanguagePair>());
+    emit languages->aboutToShow();
+    QCOMPARE(languages->actions().size(), filled);
 }
 
 QTEST_MAIN(TestCommandMenuBar)
