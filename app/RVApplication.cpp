@@ -8,6 +8,7 @@
 #include "common/RVI18NSupport.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVLanguageManager.h"
+#include "common/RVProcessEntry.h"
 #include "common/RVSettings.h"
 #include "editor/RVActionId.h"
 #include "spelling/RVSpellCheckManager.h"
@@ -90,6 +91,18 @@ RVApplication::~RVApplication()
 RVApplication *RVApplication::instance()
 {
     return static_cast<RVApplication *>(QCoreApplication::instance());
+}
+
+int RVApplication::run(int argc, char **argv)
+{
+    RVApplication application(argc, argv);
+    if (application.isRunning()) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.append(QStringLiteral("-bringToFront"));
+        return forwardToRunningInstance(&application, arguments);
+    }
+    application.processArguments(QCoreApplication::arguments());
+    return application.exec();
 }
 
 QString RVApplication::productName()

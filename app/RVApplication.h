@@ -20,6 +20,10 @@ public:
     ~RVApplication() override;
 
     static RVApplication *instance();
+    // The program's body: one application object; a later instance hands
+    // its command line to the running one and ends with 0, or with 1 when
+    // that one does not take it.
+    static int run(int argc, char **argv);
 
     // Not translated: the window title, the About box and the application name.
     static QString productName();

@@ -1,9 +1,10 @@
 // Start-up time of the programs' first window against a bare Qt Widgets
 // window of 800 x 600, measured in the same run:
-//   bench_startup [runs]
+//   bench_startup [runs] [--first-run]
 // Every start is a fresh process; the cases take turns, each in a home of
-// its own kept across its runs (the settings of a returning user). Prints
-// the median time of each case and its ratio to the reference.
+// its own kept across its runs (the settings of a returning user), or with
+// --first-run in a new home every time. Prints the median time of each case
+// and its ratio to its reference.
 
 #include "FirstPaintProbe.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,15 +23,20 @@ namespace {
 struct Case {
     const char *name;
     const char *program;
-    // The ratio the case should stay under; 0 for the reference.
+    // The ratio the case should stay under; 0 for a reference.
     double goal;
+    // The case the ratio is taken against.
+    int reference;
 };
 
-// The first case is the reference. A program's case is a start of its own
-// body that ends at the first window (see FirstPaintProbe).
+// A program's case is a start of its own body that ends at the first window
+// (see FirstPaintProbe). rilvane's windows hold the hidden web view, so its
+// reference holds one as well.
 const Case cases[] = {
-    { "bare Qt Widgets window 800 x 600", "bench_startup_reference", 0 },
-    { "rilvane-classic first window", "bench_startup_classic", 1.5 },
+    { "bare Qt Widgets window 800 x 600", "bench_startup_reference", 0, 0 },
+    { "rilvane-classic first window", "bench_startup_classic", 1.5, 0 },
+    { "800 x 600 window with 1 x 1 QWebView", "bench_startup_webview_reference", 0, 2 },
+    { "rilvane first window", "bench_startup_rilvane", 1.2, 2 },
 };
 
 constexpr int DefaultRuns = 9;
@@ -81,6 +88,8 @@ double median(QVector<double> values)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool firstRuns = arguments.contains(QStringLiteral("--first-run"));
     const int runs = std::max(7, argc > 1 ? QByteArray(argv[1]).toInt() : DefaultRuns);
     const QString folder = QCoreApplication::applicationDirPath();
     QTemporaryDir homes;
@@ -89,8 +98,10 @@ int main(int argc, char **argv)
     QVector<QProcessEnvironment> environments;
     for (int c = 0; c < caseCount; ++c) {
         environments << homeEnvironment(homes.filePath(QString::number(c)));
-        // The first start of a home is a first run; it is not measured.
-        startOnce(folder + QLatin1Char('/') + QLatin1String(cases[c].program), environments.at(c));
+        // The first start of a home is a first run; it is not measured
+        // unless first runs are what is measured.
+        if (!firstRuns)
+            startOnce(folder + QLatin1Char('/') + QLatin1String(cases[c].program), environments.at(c));
     }
 
     QVector<QVector<double>> times(caseCount);
@@ -99,8 +110,10 @@ int main(int argc, char **argv)
         // always finds the caches warmed by the other.
         for (int i = 0; i < caseCount; ++i) {
             const int c = run % 2 ? caseCount - 1 - i : i;
-            const double ms = startOnce(folder + QLatin1Char('/') + QLatin1String(cases[c].program),
-                                        environments.at(c));
+            const QProcessEnvironment environment =
+                firstRuns ? homeEnvironment(homes.filePath(QStringLiteral("%1-%2").arg(c).arg(run)))
+                          : environments.at(c);
+            const double ms = startOnce(folder + QLatin1Char('/') + QLatin1String(cases[c].program), environment);
             if (ms < 0) {
                 std::fprintf(stderr, "%s did not show its first window\n", cases[c].name);
                 return 1;
@@ -109,12 +122,12 @@ int main(int argc, char **argv)
         }
     }
 
-    const double reference = median(times.at(0));
-    std::printf("first window, median of %d fresh starts each\n", runs);
+    std::printf("first window, median of %d fresh starts each%s\n", runs, firstRuns ? ", first runs" : "");
     int failed = 0;
     for (int c = 0; c < caseCount; ++c) {
         const double ms = median(times.at(c));
-        if (c == 0) {
+        const double reference = median(times.at(cases[c].reference));
+        if (cases[c].goal == 0) {
             std::printf("  %-36s %8.1f ms\n", cases[c].name, ms);
             continue;
         }
