@@ -41,7 +41,7 @@ const ActionRow actionRows[] = {
       QKeySequence::HelpContents, 0, nullptr, QT_TRANSLATE_NOOP("RVActionManager", "Open the online help of %1") },
     { RVActionManager::ProductWebsite, QT_TRANSLATE_NOOP("RVActionManager", " Website..."), NameInText::Before,
       NoStandardKey, 0, nullptr, QT_TRANSLATE_NOOP("RVActionManager", "Open product website in default browser") },
-    { RVActionManager::ServicesAndSupport, QT_TRANSLATE_NOOP("RVActionManager", "ombrel Services & Support..."),
+    { RVActionManager::ServicesAndSupport, QT_TRANSLATE_NOOP("RVActionManager", "ombrel Services && Support..."),
       NameInText::None, NoStandardKey, 0, nullptr,
       QT_TRANSLATE_NOOP("RVActionManager", "Open service and support website in default browser") },
     { RVActionManager::SendFeedback, QT_TRANSLATE_NOOP("RVActionManager", "Send Feedback..."), NameInText::None,

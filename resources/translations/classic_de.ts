@@ -71,8 +71,8 @@
         <translation>Die Produkt-Website im Standardbrowser öffnen</translation>
     </message>
     <message>
-        <source>ombrel Services &amp; Support...</source>
-        <translation>ombrel Service &amp; Support...</translation>
+        <source>ombrel Services &amp;&amp; Support...</source>
+        <translation>ombrel Service &amp;&amp; Support...</translation>
     </message>
     <message>
         <source>Open service and support website in default browser</source>

@@ -38,6 +38,7 @@ private slots:
     void idsWithoutCommandHaveNoAction();
     void idsWithoutCommandDescribeNothing();
     void textsNameTheApplication();
+    void ampersandShowsAsItselfNotAsMnemonic();
     void shortcuts_data();
     void shortcuts();
     void themedIconsComeFromResourceFolder_data();
@@ -106,6 +107,16 @@ void TestActionManager::textsNameTheApplication()
     QCOMPARE(RVActionManager::text(RVActionManager::ProductWebsite), QStringLiteral("ombrel Rilvane Website..."));
     QCOMPARE(RVActionManager::toolTip(RVActionManager::Help),
              QStringLiteral("Open the online help of ombrel Rilvane"));
+}
+
+void TestActionManager::ampersandShowsAsItselfNotAsMnemonic()
+{
+    RVActionManager manager;
+    QAction *action = manager.createTriggeredAction(RVActionManager::ServicesAndSupport, nullptr, QString(), true,
+                                                    Qt::WindowShortcut);
+    // The text with its mnemonics taken out (and the ellipsis, as buttons
+    // show it).
+    QCOMPARE(action->iconText(), QStringLiteral("ombrel Services & Support"));
 }
 
 void TestActionManager::shortcuts_data()
