@@ -57,7 +57,7 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     , m_interactivePending(true)
     , m_ignoreResults(false)
     , m_cancelled(false)
-    , m_pageState(-1)
+    , m_pageState(PageState::None)
     , m_host(new RVTranslatorHost(this))
 {
     initScriptResources();
@@ -71,9 +71,9 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     m_jquerySource = readResourceText(JQueryResource);
     m_serviceScriptSource = readResourceText(ServiceScriptResource);
 
-    connect(this, SIGNAL(loadFinished(bool)), this, SLOT(onLoadFinished(bool)));
-    connect(page()->mainFrame(), SIGNAL(javaScriptWindowObjectCleared()), this,
-            SLOT(onJavaScriptWindowObjectCleared()));
+    connect(this, &QWebView::loadFinished, this, &GoogleTranslatorViewQt::onLoadFinished);
+    connect(page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &GoogleTranslatorViewQt::onJavaScriptWindowObjectCleared);
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -137,9 +137,9 @@ void GoogleTranslatorViewQt::setInteractive(bool on)
         return;
     m_interactive = on;
     if (on)
-        QTimer::singleShot(100, this, SLOT(onTurnOnInteractive()));
+        QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOnInteractive);
     else
-        QTimer::singleShot(100, this, SLOT(onTurnOffInteractive()));
+        QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOffInteractive);
 }
 
 QString GoogleTranslatorViewQt::sourceLanguage() const
@@ -167,14 +167,14 @@ QString GoogleTranslatorViewQt::interfaceLanguage()
 
 void GoogleTranslatorViewQt::loadClearPage()
 {
-    m_pageState = 1;
+    m_pageState = PageState::BlankPage;
     m_handler->setTranslatorReady(false);
     setUrl(QUrl(ClearPageUrl));
 }
 
 void GoogleTranslatorViewQt::onLoadGooglePage()
 {
-    m_pageState = 2;
+    m_pageState = PageState::ServicePage;
     m_handler->setTranslatorReady(false);
 
     // The codes come from the catalogue, but the address never trusts them.
@@ -193,23 +193,23 @@ void GoogleTranslatorViewQt::onLoadFinished(bool ok)
         loadClearPage();
         return;
     }
-    if (m_pageState == 1) {
-        QTimer::singleShot(100, this, SLOT(onLoadGooglePage()));
+    if (m_pageState == PageState::BlankPage) {
+        QTimer::singleShot(ServicePageDelayMs, this, &GoogleTranslatorViewQt::onLoadGooglePage);
         return;
     }
 
     evaluate(m_serviceScriptSource);
-    waitFor(10);
+    waitFor(ScriptDelayMs);
     evaluate(m_jquerySource);
-    waitFor(10);
+    waitFor(ScriptDelayMs);
     evaluate(StartScript);
 
     if (m_interactivePending) {
         m_interactivePending = false;
         if (m_interactive)
-            QTimer::singleShot(100, this, SLOT(onTurnOnInteractive()));
+            QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOnInteractive);
         else
-            QTimer::singleShot(100, this, SLOT(onTurnOffInteractive()));
+            QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOffInteractive);
     }
     m_handler->setTranslatorReady(true);
 }
@@ -276,7 +276,7 @@ void GoogleTranslatorViewQt::translate(const QString &text)
     feedSourceText(text);
     if (checkCancelled())
         return;
-    QTimer::singleShot(47, this, SLOT(onStartTranslation()));
+    QTimer::singleShot(ClickDelayMs, this, &GoogleTranslatorViewQt::onStartTranslation);
 }
 
 void GoogleTranslatorViewQt::cancel()
@@ -294,7 +294,7 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
     }
 
     evaluate(ClearSourceScript);
-    waitFor(37);
+    waitFor(ClearDelayMs);
 
     static const QRegularExpression lineBreak("[\r\n]");
     const QStringList lines = text.split(lineBreak);
@@ -303,14 +303,14 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
     // The page is given ten dots and a blank before the text; the dots are
     // taken off the result again.
     const QString dot = appendPiece.arg(QStringLiteral("."));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < DotCount; ++i) {
         evaluate(dot);
-        waitFor(13);
+        waitFor(DotDelayMs);
     }
     m_handler->setProgressValue(1);
 
     evaluate(appendPiece.arg(QStringLiteral(" ")));
-    waitFor(17);
+    waitFor(BlankDelayMs);
     m_handler->setProgressValue(2);
 
     const QString appendLine = QString::fromLatin1(AppendLineScript);
@@ -321,7 +321,7 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
             return;
         ++counter;
         m_handler->setProgressValue(counter);
-        waitFor(37);
+        waitFor(LineDelayMs);
     }
     evaluate(ClipboardScript);
 }
@@ -332,7 +332,7 @@ bool GoogleTranslatorViewQt::checkCancelled()
         return false;
     m_handler->translationChanged();
     m_handler->transliterationChanged();
-    waitFor(3);
+    waitFor(CancelReadyDelayMs);
     m_handler->setTranslatorReady(true);
     return true;
 }
@@ -371,7 +371,7 @@ QString GoogleTranslatorViewQt::cleanResult(const QString &html)
         text += QLatin1Char('\n');
     }
     if (text.startsWith(QLatin1String(LeadingDots)))
-        text.remove(0, 10);
+        text.remove(0, DotCount);
     return text.trimmed();
 }
 

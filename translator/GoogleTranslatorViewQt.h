@@ -22,6 +22,9 @@ public:
     static const char ServiceUrlKey[];
     static const char DefaultServiceUrl[];
 
+    // Which page was requested last.
+    enum class PageState { None = -1, BlankPage = 1, ServicePage = 2 };
+
     GoogleTranslatorViewQt(RVTranslationResultHandler *handler, QWidget *parent = nullptr);
     ~GoogleTranslatorViewQt() override;
 
@@ -59,6 +62,18 @@ private slots:
 private:
     friend class TestTranslatorText;
 
+    // Feeding delays and the page's own pauses, in milliseconds.
+    static constexpr int ClearDelayMs = 37;
+    static constexpr int DotCount = 10;
+    static constexpr int DotDelayMs = 13;
+    static constexpr int BlankDelayMs = 17;
+    static constexpr int LineDelayMs = 37;
+    static constexpr int ClickDelayMs = 47;
+    static constexpr int CancelReadyDelayMs = 3;
+    static constexpr int ScriptDelayMs = 10;
+    static constexpr int ServicePageDelayMs = 100;
+    static constexpr int InteractiveSwitchDelayMs = 100;
+
     void changeLanguage(QString &code, const QString &iso);
     void loadClearPage();
     void waitFor(int ms);
@@ -81,7 +96,7 @@ private:
     bool m_interactivePending;
     bool m_ignoreResults;
     bool m_cancelled;
-    int m_pageState;
+    PageState m_pageState;
     QString m_translation;
     QString m_transliteration;
     RVTranslatorHost *m_host;

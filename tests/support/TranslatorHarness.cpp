@@ -17,8 +17,8 @@ TranslatorHarness::TranslatorHarness(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_engine->widget());
     layout->addStretch();
-    connect(m_engine->page()->networkAccessManager(), SIGNAL(finished(QNetworkReply *)), this,
-            SLOT(onReplyFinished(QNetworkReply *)));
+    connect(m_engine->page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
+            &TranslatorHarness::onReplyFinished);
     resize(120, 40);
     show();
 }
