@@ -1,14 +1,20 @@
 #include "translator/GoogleTranslatorViewQt.h"
 
+#include "translator/Logging.h"
 #include "translator/RVTranslationResultHandler.h"
 #include "translator/RVTranslatorHost.h"
+#include "translator/RVTranslatorPage.h"
 
+#include "omx/Settings.h"
 #include "omx/web/ServiceAddress.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrlQuery>
@@ -33,9 +39,11 @@ const char ClearSourceScript[] = "replaceTranslationText('');";
 const char AppendPieceScript[] = "addTranslationText(\"%0\");";
 const char AppendLineScript[] = "addTranslationText(\"%0\\n\");";
 const char ClipboardScript[] = "triggerClipboardEvent();";
+const char ResetResultScript[] = "resetTranslationResult();";
 const char ClickScript[] = "clickTranslateText();";
 const char TurnOnInteractiveScript[] = "turnOnInteractive();";
 const char TurnOffInteractiveScript[] = "turnOffInteractive();";
+const char CanSwitchScript[] = "typeof clickLink === 'function' && document.getElementById('gt-otf-switch') !== null";
 const char DeleteCookiesScript[] = "deleteAllCookies();";
 
 const char LeadingDots[] = "..........";
@@ -45,10 +53,20 @@ QString percentEncoded(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+int effectivePort(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+
 } // namespace
 
 const char GoogleTranslatorViewQt::ServiceUrlKey[] = "/translator/serviceUrl";
 const char GoogleTranslatorViewQt::DefaultServiceUrl[] = "https://translate.google.com";
+const char GoogleTranslatorViewQt::AnswerWaitKey[] = "/translator/answerWaitMs";
+const char GoogleTranslatorViewQt::LoadLimitKey[] = "/translator/loadLimitMs";
+const char GoogleTranslatorViewQt::RetryPauseKey[] = "/translator/retryPauseMs";
+const char GoogleTranslatorViewQt::RetryPauseLimitKey[] = "/translator/retryPauseLimitMs";
 
 GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handler, QWidget *parent)
     : QWebView(parent)
@@ -59,8 +77,19 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     , m_cancelled(false)
     , m_pageState(PageState::None)
     , m_host(new RVTranslatorHost(this))
+    , m_load(0)
+    , m_loading(false)
+    , m_replacingLoad(false)
+    , m_usable(false)
+    , m_failedLoads(0)
+    , m_httpStatus(0)
+    , m_request(0)
+    , m_requestState(RequestState::Idle)
+    , m_emptyRequest(false)
+    , m_deadline(0)
 {
     initScriptResources();
+    setPage(new RVTranslatorPage(this));
 
     // One pixel in the owner's layout: the page must stay visible to WebKit,
     // or its timers slow down, but the user never sees it.
@@ -74,6 +103,9 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     connect(this, &QWebView::loadFinished, this, &GoogleTranslatorViewQt::onLoadFinished);
     connect(page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
             &GoogleTranslatorViewQt::onJavaScriptWindowObjectCleared);
+    connect(this, &QWebView::loadStarted, this, &GoogleTranslatorViewQt::onLoadStarted);
+    connect(page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
+            &GoogleTranslatorViewQt::onReplyFinished);
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -82,6 +114,7 @@ GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
     // signals then must reach neither our slots nor the handler.
     disconnect(this, nullptr, this, nullptr);
     disconnect(page()->mainFrame(), nullptr, this, nullptr);
+    disconnect(page()->networkAccessManager(), nullptr, this, nullptr);
 }
 
 QWidget *GoogleTranslatorViewQt::widget()
@@ -93,6 +126,8 @@ void GoogleTranslatorViewQt::setLanguages(const QString &sourceIso, const QStrin
 {
     m_sourceLanguage = sourceIso;
     m_targetLanguage = targetIso;
+    // Asked for by the user: no pause left over from earlier failures.
+    m_failedLoads = 0;
     loadClearPage();
 }
 
@@ -111,6 +146,7 @@ void GoogleTranslatorViewQt::changeLanguage(QString &code, const QString &iso)
     if (iso == code)
         return;
     code = iso;
+    m_failedLoads = 0;
     // The page remembers the last pair in its cookies.
     evaluate(DeleteCookiesScript);
     onLoadGooglePage();
@@ -165,18 +201,32 @@ QString GoogleTranslatorViewQt::interfaceLanguage()
     return QStringLiteral("en");
 }
 
+int GoogleTranslatorViewQt::setting(const char *key, int defaultValue)
+{
+    bool ok = false;
+    const int value = omx::Settings::instance()->value(key, defaultValue).toInt(&ok);
+    return ok && value > 0 ? value : defaultValue;
+}
+
+int GoogleTranslatorViewQt::retryPause(int attempt)
+{
+    const int first = setting(RetryPauseKey, DefaultRetryPauseMs);
+    const int limit = qMax(first, setting(RetryPauseLimitKey, DefaultRetryPauseLimitMs));
+    qint64 pause = first;
+    for (int i = 1; i < attempt && pause < limit; ++i)
+        pause *= 2;
+    return int(qMin<qint64>(pause, limit));
+}
+
+// Loading
+
 void GoogleTranslatorViewQt::loadClearPage()
 {
-    m_pageState = PageState::BlankPage;
-    m_handler->setTranslatorReady(false);
-    setUrl(QUrl(ClearPageUrl));
+    loadPage(PageState::BlankPage, QUrl(ClearPageUrl));
 }
 
 void GoogleTranslatorViewQt::onLoadGooglePage()
 {
-    m_pageState = PageState::ServicePage;
-    m_handler->setTranslatorReady(false);
-
     // The codes come from the catalogue, but the address never trusts them.
     QUrlQuery query;
     query.addQueryItem("hl", percentEncoded(interfaceLanguage()));
@@ -184,38 +234,177 @@ void GoogleTranslatorViewQt::onLoadGooglePage()
     query.addQueryItem("tl", percentEncoded(m_targetLanguage));
     QUrl url = urlTemplate();
     url.setQuery(query);
+    loadPage(PageState::ServicePage, url);
+}
+
+void GoogleTranslatorViewQt::loadPage(PageState state, const QUrl &url)
+{
+    m_pageState = state;
+    beginLoad();
+    m_handler->setTranslatorReady(false);
+    // The load this one replaces may end while it is being replaced; that
+    // end is not ours.
+    m_replacingLoad = true;
     setUrl(url);
+    m_replacingLoad = false;
+}
+
+void GoogleTranslatorViewQt::onLoadStarted()
+{
+    // Our own loads have begun already; this is a navigation of the page.
+    if (m_loading)
+        return;
+    beginLoad();
+}
+
+void GoogleTranslatorViewQt::beginLoad()
+{
+    const int load = ++m_load;
+    m_loading = true;
+    m_usable = false;
+    m_httpStatus = 0;
+    m_httpErrorUrl.clear();
+    if (m_requestState != RequestState::Idle && m_requestState != RequestState::Waiting)
+        failRequest(tr("The translation page was reloaded before it answered."));
+    QTimer::singleShot(setting(LoadLimitKey, DefaultLoadLimitMs), this, [this, load] { onLoadLimit(load); });
+}
+
+void GoogleTranslatorViewQt::onLoadLimit(int load)
+{
+    if (load != m_load || !m_loading)
+        return;
+    m_replacingLoad = true;
+    stop();
+    m_replacingLoad = false;
+    m_loading = false;
+    retryLoad(QStringLiteral("no answer within the load limit"));
+}
+
+void GoogleTranslatorViewQt::onReplyFinished(QNetworkReply *reply)
+{
+    if (reply->request().originatingObject() != page()->mainFrame())
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        m_httpStatus = status;
+        m_httpErrorUrl = reply->url();
+    }
 }
 
 void GoogleTranslatorViewQt::onLoadFinished(bool ok)
 {
+    if (m_replacingLoad)
+        return;
+    m_loading = false;
+    const QUrl url = page()->mainFrame()->url();
     if (!ok) {
-        loadClearPage();
+        retryLoad(QStringLiteral("load failed"));
+        return;
+    }
+    // An error page with a body loads as well as the page itself.
+    if (!m_httpErrorUrl.isEmpty() && m_httpErrorUrl == url) {
+        retryLoad(QStringLiteral("HTTP status %1").arg(m_httpStatus));
         return;
     }
     if (m_pageState == PageState::BlankPage) {
-        QTimer::singleShot(ServicePageDelayMs, this, &GoogleTranslatorViewQt::onLoadGooglePage);
+        const int load = m_load;
+        const int delay = ServicePageDelayMs + (m_failedLoads > 0 ? retryPause(m_failedLoads) : 0);
+        QTimer::singleShot(delay, this, [this, load] {
+            if (load == m_load)
+                onLoadGooglePage();
+        });
         return;
     }
+    // Only the service's own page gets our scripts and the user's text.
+    if (!isServicePage()) {
+        retryLoad(QStringLiteral("the page went to another site"));
+        return;
+    }
+    // Scripted from the event loop, not from inside WebKit's load: whatever
+    // happens during the waits (the owner may even go) cannot reach back
+    // into the frame loader.
+    const int load = m_load;
+    QTimer::singleShot(0, this, [this, load] { onPageLoaded(load); });
+}
 
+void GoogleTranslatorViewQt::retryLoad(const QString &reason)
+{
+    ++m_failedLoads;
+    qCWarning(RV_TRANSLATOR) << "translation page not loaded:" << reason << page()->mainFrame()->requestedUrl().toString()
+                             << "retry" << m_failedLoads;
+    loadClearPage();
+}
+
+void GoogleTranslatorViewQt::onPageLoaded(int load)
+{
+    if (load != m_load || m_loading)
+        return;
     evaluate(m_serviceScriptSource);
-    waitFor(ScriptDelayMs);
+    if (!waitFor(ScriptDelayMs) || load != m_load)
+        return;
     evaluate(m_jquerySource);
-    waitFor(ScriptDelayMs);
+    if (!waitFor(ScriptDelayMs) || load != m_load)
+        return;
     evaluate(StartScript);
 
+    // The first page still has to leave translate-as-you-type; it is usable
+    // only after the reload that the switch makes.
     if (m_interactivePending) {
-        m_interactivePending = false;
-        if (m_interactive)
-            QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOnInteractive);
-        else
-            QTimer::singleShot(InteractiveSwitchDelayMs, this, &GoogleTranslatorViewQt::onTurnOffInteractive);
+        QTimer::singleShot(InteractiveSwitchDelayMs, this, [this, load] { switchInteractive(load); });
+        return;
+    }
+    setUsable();
+}
+
+void GoogleTranslatorViewQt::switchInteractive(int load)
+{
+    if (load != m_load || m_loading)
+        return;
+    m_interactivePending = false;
+    if (!isServicePage() || !page()->mainFrame()->evaluateJavaScript(CanSwitchScript).toBool()) {
+        qCWarning(RV_TRANSLATOR) << "the translation page has no translate-as-you-type switch";
+        setUsable();
+        return;
+    }
+    if (m_interactive)
+        onTurnOnInteractive();
+    else
+        onTurnOffInteractive();
+    // The switch's own load makes the page usable; one that never starts
+    // counts as a failed load.
+    QTimer::singleShot(setting(LoadLimitKey, DefaultLoadLimitMs), this, [this, load] {
+        if (load == m_load && !m_loading && !m_usable)
+            retryLoad(QStringLiteral("the translate-as-you-type switch did not reload the page"));
+    });
+}
+
+void GoogleTranslatorViewQt::setUsable()
+{
+    m_usable = true;
+    m_failedLoads = 0;
+    if (m_requestState == RequestState::Waiting) {
+        // Ready was withdrawn when the request was made; it comes back with
+        // the request's outcome.
+        const QString text = m_waitingText;
+        m_waitingText.clear();
+        startRequest(text);
+        return;
     }
     m_handler->setTranslatorReady(true);
 }
 
+bool GoogleTranslatorViewQt::isServicePage() const
+{
+    const QUrl url = page()->mainFrame()->url();
+    const QUrl service = urlTemplate();
+    return url.scheme().compare(service.scheme(), Qt::CaseInsensitive) == 0
+        && url.host().compare(service.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(service);
+}
+
 void GoogleTranslatorViewQt::onJavaScriptWindowObjectCleared()
 {
+    if (!isServicePage())
+        return;
     page()->mainFrame()->addToJavaScriptWindowObject("qtHost", m_host);
 }
 
@@ -229,8 +418,9 @@ void GoogleTranslatorViewQt::onTurnOffInteractive()
     evaluate(TurnOffInteractiveScript);
 }
 
-void GoogleTranslatorViewQt::waitFor(int ms)
+bool GoogleTranslatorViewQt::waitFor(int ms)
 {
+    const QPointer<GoogleTranslatorViewQt> alive(this);
     // A monotonic clock: a wait measured on the time of day ends at once
     // around midnight and lasts an hour when the clock is set back.
     QElapsedTimer clock;
@@ -245,11 +435,24 @@ void GoogleTranslatorViewQt::waitFor(int ms)
         if (!wake.isActive())
             wake.start(int(remaining));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!alive)
+            return false;
     }
+    return true;
+}
+
+bool GoogleTranslatorViewQt::waitInRequest(int ms, int request)
+{
+    if (!waitFor(ms))
+        return false;
+    return request == m_request && m_requestState == RequestState::Feeding;
 }
 
 void GoogleTranslatorViewQt::evaluate(const QString &script)
 {
+    // A page of another site gets none of our scripts, nor the user's text.
+    if (!isServicePage())
+        return;
     page()->mainFrame()->evaluateJavaScript(script);
 }
 
@@ -269,22 +472,57 @@ QString GoogleTranslatorViewQt::readResourceText(const QString &path)
 
 void GoogleTranslatorViewQt::translate(const QString &text)
 {
+    // A newer request drops the one before: its waits notice, and its click
+    // and deadline carry its number.
+    ++m_request;
     m_cancelled = false;
     m_translation.clear();
     m_transliteration.clear();
     m_handler->setTranslatorReady(false);
-    feedSourceText(text);
+    if (!m_usable) {
+        m_requestState = RequestState::Waiting;
+        m_waitingText = text;
+        m_ignoreResults = true;
+        startDeadline();
+        return;
+    }
+    startRequest(text);
+}
+
+void GoogleTranslatorViewQt::startRequest(const QString &text)
+{
+    const int request = m_request;
+    const QPointer<GoogleTranslatorViewQt> alive(this);
+    m_requestState = RequestState::Feeding;
+    m_emptyRequest = text.isEmpty();
+    feedSourceText(text, request);
+    if (!alive || request != m_request)
+        return;
     if (checkCancelled())
         return;
-    QTimer::singleShot(ClickDelayMs, this, &GoogleTranslatorViewQt::onStartTranslation);
+    if (m_requestState != RequestState::Feeding)
+        return;
+    m_requestState = RequestState::Clicking;
+    QTimer::singleShot(ClickDelayMs, this, [this, request] {
+        if (request == m_request && m_requestState == RequestState::Clicking)
+            onStartTranslation();
+    });
 }
 
 void GoogleTranslatorViewQt::cancel()
 {
     m_cancelled = true;
+    // A request still waiting for the page ends here; one being fed ends at
+    // its next check.
+    if (m_requestState == RequestState::Waiting) {
+        m_requestState = RequestState::Idle;
+        m_waitingText.clear();
+        m_handler->translationChanged();
+        m_handler->transliterationChanged();
+    }
 }
 
-void GoogleTranslatorViewQt::feedSourceText(const QString &text)
+void GoogleTranslatorViewQt::feedSourceText(const QString &text, int request)
 {
     m_ignoreResults = true;
     const QString appendPiece = QString::fromLatin1(AppendPieceScript);
@@ -294,7 +532,8 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
     }
 
     evaluate(ClearSourceScript);
-    waitFor(ClearDelayMs);
+    if (!waitInRequest(ClearDelayMs, request))
+        return;
 
     static const QRegularExpression lineBreak("[\r\n]");
     const QStringList lines = text.split(lineBreak);
@@ -305,12 +544,14 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
     const QString dot = appendPiece.arg(QStringLiteral("."));
     for (int i = 0; i < DotCount; ++i) {
         evaluate(dot);
-        waitFor(DotDelayMs);
+        if (!waitInRequest(DotDelayMs, request))
+            return;
     }
     m_handler->setProgressValue(1);
 
     evaluate(appendPiece.arg(QStringLiteral(" ")));
-    waitFor(BlankDelayMs);
+    if (!waitInRequest(BlankDelayMs, request))
+        return;
     m_handler->setProgressValue(2);
 
     const QString appendLine = QString::fromLatin1(AppendLineScript);
@@ -321,7 +562,8 @@ void GoogleTranslatorViewQt::feedSourceText(const QString &text)
             return;
         ++counter;
         m_handler->setProgressValue(counter);
-        waitFor(LineDelayMs);
+        if (!waitInRequest(LineDelayMs, request))
+            return;
     }
     evaluate(ClipboardScript);
 }
@@ -330,17 +572,74 @@ bool GoogleTranslatorViewQt::checkCancelled()
 {
     if (!m_cancelled)
         return false;
+    const int request = m_request;
+    m_requestState = RequestState::Idle;
     m_handler->translationChanged();
     m_handler->transliterationChanged();
-    waitFor(CancelReadyDelayMs);
-    m_handler->setTranslatorReady(true);
+    if (!waitFor(CancelReadyDelayMs) || request != m_request)
+        return true;
+    if (m_usable)
+        m_handler->setTranslatorReady(true);
     return true;
 }
 
 void GoogleTranslatorViewQt::onStartTranslation()
 {
     m_ignoreResults = false;
+    m_requestState = RequestState::Answering;
+    // Emptied first, so that any answer is a change that the page script
+    // reports, also one equal to the answer before.
+    evaluate(ResetResultScript);
     evaluate(ClickScript);
+    startDeadline();
+}
+
+void GoogleTranslatorViewQt::startDeadline()
+{
+    const int deadline = ++m_deadline;
+    QTimer::singleShot(setting(AnswerWaitKey, DefaultAnswerWaitMs), this, [this, deadline] { onDeadline(deadline); });
+}
+
+void GoogleTranslatorViewQt::onDeadline(int deadline)
+{
+    if (deadline != m_deadline)
+        return;
+    if (m_requestState == RequestState::Waiting) {
+        failRequest(tr("The translation page could not be loaded."));
+    } else if (m_requestState == RequestState::Answering) {
+        // The page shows nothing for nothing: an empty text ends with an
+        // empty translation.
+        if (m_emptyRequest)
+            reportResult();
+        else
+            failRequest(tr("The translation page did not answer in time."));
+    }
+}
+
+void GoogleTranslatorViewQt::failRequest(const QString &reason)
+{
+    qCWarning(RV_TRANSLATOR) << "translation request failed:" << reason;
+    m_requestState = RequestState::Idle;
+    m_waitingText.clear();
+    // A late answer belongs to no request any more.
+    m_ignoreResults = true;
+    if (m_usable)
+        m_handler->setTranslatorReady(true);
+    // Told from the event loop: the handler may open a modal box, and none
+    // of our own calls may be on the stack then.
+    const int request = m_request;
+    QTimer::singleShot(0, this, [this, request, reason] {
+        if (request == m_request)
+            m_handler->translationFailed(reason);
+    });
+}
+
+void GoogleTranslatorViewQt::reportResult()
+{
+    if (m_requestState == RequestState::Answering)
+        m_requestState = RequestState::Idle;
+    m_handler->translationChanged();
+    m_handler->setTranslatorReady(true);
 }
 
 void GoogleTranslatorViewQt::onTranslationChanged(const QString &translation)
@@ -348,8 +647,7 @@ void GoogleTranslatorViewQt::onTranslationChanged(const QString &translation)
     if (m_ignoreResults)
         return;
     m_translation = cleanResult(translation);
-    m_handler->translationChanged();
-    m_handler->setTranslatorReady(true);
+    reportResult();
 }
 
 void GoogleTranslatorViewQt::onTransliterationChanged(const QString &transliteration)
@@ -357,8 +655,7 @@ void GoogleTranslatorViewQt::onTransliterationChanged(const QString &translitera
     if (m_ignoreResults)
         return;
     m_transliteration = cleanResult(transliteration);
-    m_handler->translationChanged();
-    m_handler->setTranslatorReady(true);
+    reportResult();
 }
 
 QString GoogleTranslatorViewQt::cleanResult(const QString &html)

@@ -6,12 +6,19 @@
 #include <QUrl>
 #include <QWebView>
 
+class QNetworkReply;
 class RVTranslationResultHandler;
 class RVTranslatorHost;
 
 // The translation engine: a one-pixel web view that loads the translation
 // page for the current language pair, types the source text into it through
 // our page script and hands the cleaned result to the handler.
+//
+// Every request ends in exactly one outcome: its own result
+// (translationChanged()), a cancel, or a failure after a bounded wait
+// (setTranslatorReady(true), then translationFailed(reason)). A request made
+// while no page is usable waits for the page; a new request drops the one
+// before it. The bounds are settings of the framework's store.
 class GoogleTranslatorViewQt : public QWebView, public RVTranslator
 {
     Q_OBJECT
@@ -21,6 +28,20 @@ public:
     // Settings key of the page's scheme and host (a port is kept as well).
     static const char ServiceUrlKey[];
     static const char DefaultServiceUrl[];
+
+    // Milliseconds a clicked request waits for its answer, and a request
+    // made before the page is usable waits for the page.
+    static const char AnswerWaitKey[];
+    static constexpr int DefaultAnswerWaitMs = 20000;
+    // Milliseconds a page load may take before it counts as failed.
+    static const char LoadLimitKey[];
+    static constexpr int DefaultLoadLimitMs = 30000;
+    // Pause before the page is asked for again after a failed load; it
+    // doubles with every failure in a row, up to the limit.
+    static const char RetryPauseKey[];
+    static constexpr int DefaultRetryPauseMs = 1000;
+    static const char RetryPauseLimitKey[];
+    static constexpr int DefaultRetryPauseLimitMs = 60000;
 
     // Which page was requested last.
     enum class PageState { None = -1, BlankPage = 1, ServicePage = 2 };
@@ -47,6 +68,10 @@ public:
     static QUrl urlTemplate();
     static QString interfaceLanguage();
 
+    // The pause before the given retry in a row (1 for the first), from the
+    // settings.
+    static int retryPause(int attempt);
+
 public slots:
     void onTranslationChanged(const QString &translation);
     void onTransliterationChanged(const QString &transliteration);
@@ -58,6 +83,8 @@ private slots:
     void onTurnOnInteractive();
     void onTurnOffInteractive();
     void onStartTranslation();
+    void onLoadStarted();
+    void onReplyFinished(QNetworkReply *reply);
 
 private:
     friend class TestTranslatorText;
@@ -74,13 +101,41 @@ private:
     static constexpr int ServicePageDelayMs = 100;
     static constexpr int InteractiveSwitchDelayMs = 100;
 
+    // Where the current request stands.
+    enum class RequestState {
+        Idle, // no request, or it has had its outcome
+        Waiting, // made before the page was usable
+        Feeding,
+        Clicking, // fed; the click is due
+        Answering // clicked; waiting for the first result
+    };
+
     void changeLanguage(QString &code, const QString &iso);
     void loadClearPage();
-    void waitFor(int ms);
+    void loadPage(PageState state, const QUrl &url);
+    void beginLoad();
+    void onPageLoaded(int load);
+    void switchInteractive(int load);
+    void setUsable();
+    void retryLoad(const QString &reason);
+    void onLoadLimit(int load);
+    bool isServicePage() const;
+    // Waits while the event loop runs; false when the engine was destroyed
+    // meanwhile (then nothing of it may be touched).
+    bool waitFor(int ms);
+    // A wait during feeding; false when the engine is gone or the request
+    // has been superseded or ended meanwhile.
+    bool waitInRequest(int ms, int request);
     void evaluate(const QString &script);
-    void feedSourceText(const QString &text);
+    void startRequest(const QString &text);
+    void feedSourceText(const QString &text, int request);
     bool checkCancelled();
+    void startDeadline();
+    void onDeadline(int deadline);
+    void failRequest(const QString &reason);
+    void reportResult();
 
+    static int setting(const char *key, int defaultValue);
     static QString readResourceText(const QString &path);
     static QString cleanResult(const QString &html);
     static QString stripTags(const QString &part);
@@ -100,6 +155,24 @@ private:
     QString m_translation;
     QString m_transliteration;
     RVTranslatorHost *m_host;
+
+    // Loads: a number per load, so that a timer of an older load does
+    // nothing; whether the page can take a request now; failures in a row.
+    int m_load;
+    bool m_loading;
+    bool m_replacingLoad;
+    bool m_usable;
+    int m_failedLoads;
+    int m_httpStatus;
+    QUrl m_httpErrorUrl;
+
+    // Requests: a number per request, its state and, while it waits for the
+    // page, its text; a number per deadline, so that only the last one counts.
+    int m_request;
+    RequestState m_requestState;
+    QString m_waitingText;
+    bool m_emptyRequest;
+    int m_deadline;
 };
 
 #endif

@@ -35,6 +35,17 @@ function replaceTranslationText(textVar) {
     document.getElementById("source").innerHTML = textVar;
 }
 
+// Empties the result boxes and what was last reported of them, so that the
+// next answer is reported even when it equals the one before.
+function resetTranslationResult() {
+    document.getElementById("result_box").innerHTML = "";
+    translatedText = "";
+    var translit = document.getElementById("res-translit");
+    if (translit)
+        translit.innerHTML = "";
+    translatitText = "";
+}
+
 function clickTranslateText() {
     document.getElementById("gt-submit").click();
 }

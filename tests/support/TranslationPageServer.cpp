@@ -43,9 +43,15 @@ QStringList TranslationPageServer::pageRequests() const
     return pages;
 }
 
+void TranslationPageServer::setPageOptions(const PageOptions &options)
+{
+    m_options = options;
+}
+
 void TranslationPageServer::reset()
 {
     setMode(Serve);
+    m_options = PageOptions();
     m_sourceLanguage.clear();
     m_targetLanguage.clear();
     m_interactive = true;
@@ -61,6 +67,14 @@ void TranslationPageServer::respond(QTcpSocket *socket, const QByteArray &target
     const QUrl url(QStringLiteral("http://127.0.0.1") + QString::fromLatin1(target), QUrl::StrictMode);
     if (m_mode == Fail) {
         reply = response("503 Service Unavailable", QByteArray(), QByteArray());
+    } else if (m_mode == ErrorPage) {
+        reply = response("500 Internal Server Error", "text/html; charset=utf-8",
+                         "<html><body><h1>Server Error</h1><p>Please try again later.</p>"
+                         "<div id=\"source\"></div><div id=\"result_box\"></div></body></html>\n");
+    } else if (url.path() == "/elsewhere") {
+        QFile file(":/standin/elsewhere.html");
+        file.open(QIODevice::ReadOnly);
+        reply = response("200 OK", "text/html; charset=utf-8", file.readAll());
     } else if (url.path() == "/" && url.hasQuery()) {
         reply = response("200 OK", "text/html; charset=utf-8", pageFor(url));
     } else if (url.path() == "/standin.css") {
@@ -86,6 +100,10 @@ QByteArray TranslationPageServer::pageFor(const QUrl &url)
     config["sl"] = m_sourceLanguage;
     config["tl"] = m_targetLanguage;
     config["interactive"] = m_interactive;
+    config["answerDelay"] = m_options.answerDelayMs;
+    config["renderNothing"] = m_options.renderNothing;
+    config["dialogs"] = m_options.dialogs;
+    config["navigateOnLoad"] = m_options.navigateOnLoad;
     // JSON inside a script element: nothing may close the element or end a
     // string literal early.
     QString json = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));

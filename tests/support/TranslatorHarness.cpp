@@ -47,6 +47,7 @@ void TranslatorHarness::clearCalls()
 {
     m_calls.clear();
     m_times.clear();
+    m_failures.clear();
 }
 
 QStringList TranslatorHarness::replies() const
@@ -69,7 +70,7 @@ bool TranslatorHarness::waitUntilSettled(int timeout)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeout) {
-        if (m_calls.size() >= 2 && m_calls.endsWith("ready(true)") && m_calls.at(m_calls.size() - 2) == "ready(true)"
+        if (m_calls.endsWith("ready(true)")
             && evaluate("typeof standIn === 'object' && !standIn.interactive").toBool()) {
             return true;
         }
@@ -105,6 +106,17 @@ void TranslatorHarness::setProgressValue(int value)
     record(QString("value(%1)").arg(value));
     if (progressHook)
         progressHook(value);
+}
+
+void TranslatorHarness::translationFailed(const QString &reason)
+{
+    m_failures << reason;
+    record("failed");
+}
+
+QStringList TranslatorHarness::failures() const
+{
+    return m_failures;
 }
 
 void TranslatorHarness::onReplyFinished(QNetworkReply *reply)

@@ -25,7 +25,8 @@ public:
 
     GoogleTranslatorViewQt *engine() const;
 
-    // Reports as "ready(true)", "max(5)", "value(3)", "translationChanged", ...
+    // Reports as "ready(true)", "max(5)", "value(3)", "translationChanged",
+    // "failed", ...
     QStringList calls() const;
     int count(const QString &call) const;
     // Milliseconds since the harness was made, one per recorded call.
@@ -40,7 +41,7 @@ public:
     QVariant evaluate(const QString &script) const;
 
     // Waits until the page is loaded, scripted and switched out of
-    // translate-as-you-type (two ready reports after the last request).
+    // translate-as-you-type, and the engine has said it is ready.
     bool waitUntilSettled(int timeout = 10000);
 
     QElapsedTimer clock;
@@ -52,6 +53,10 @@ public:
     void transliterationChanged() override;
     void setProgressMaximum(int maximum) override;
     void setProgressValue(int value) override;
+    void translationFailed(const QString &reason) override;
+
+    // The reasons of every failed request, oldest first.
+    QStringList failures() const;
 
 private slots:
     void onReplyFinished(QNetworkReply *reply);
@@ -63,6 +68,7 @@ private:
     QStringList m_calls;
     QVector<qint64> m_times;
     QStringList m_replies;
+    QStringList m_failures;
 };
 
 #endif

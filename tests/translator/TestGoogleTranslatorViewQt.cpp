@@ -11,13 +11,20 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TranslationPageServer::Mode)
 
 namespace {
+
+const int AnswerWaitMs = 2500;
+const int LoadLimitMs = 2000;
+// Long enough for any bound above to have passed.
+const int OutcomeTimeoutMs = 15000;
 
 // The page's source box after feeding: ten dots, a blank, every line with a
 // line feed.
@@ -52,6 +59,15 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void threeLineRequestReports();
+    void sameResultTwice_data();
+    void sameResultTwice();
+    void newRequestSupersedesRunningOne_data();
+    void newRequestSupersedesRunningOne();
+    void requestBeforeThePageIsUsableWaits_data();
+    void requestBeforeThePageIsUsableWaits();
+    void slowAnswer_data();
+    void slowAnswer();
+    void pageRendersNothing();
     void cancelDuringFeeding_data();
     void cancelDuringFeeding();
     void emptyText();
@@ -64,7 +80,14 @@ private slots:
     void queryValuesAreEncoded();
     void unreachablePageIsRetried_data();
     void unreachablePageIsRetried();
-    void hangingLoadRecoversOnLanguageChange();
+    void hangingLoadIsRetried();
+    void pageOfAnotherSiteGetsNothing();
+    void pageLeftDuringRequest();
+    void pageOpensNoDialog();
+    void pageHasNoAccessBeyondItsBox_data();
+    void pageHasNoAccessBeyondItsBox();
+    void destroyedDuringRequest_data();
+    void destroyedDuringRequest();
     void interactiveModeCanBeTurnedOn();
     void hostOffersOnlyResultCallbacks();
     void pageWithoutTransliterationBox();
@@ -72,7 +95,9 @@ private slots:
 private:
     TranslatorHarness *settled(const QString &source = "en", const QString &target = "de");
 
+    // The page's own server, and another site.
     TranslationPageServer m_server;
+    TranslationPageServer m_elsewhere;
     QScopedPointer<TranslatorHarness> m_harness;
 };
 
@@ -81,12 +106,21 @@ void TestGoogleTranslatorViewQt::initTestCase()
     QCoreApplication::setOrganizationName("Rilvane");
     QCoreApplication::setApplicationName("TestGoogleTranslatorViewQt");
     QVERIFY(m_server.start());
-    omx::Settings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
+    QVERIFY(m_elsewhere.start());
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
+    // Short bounds, so that failures come quickly; the stand-in page answers
+    // well within them.
+    settings->setValue(GoogleTranslatorViewQt::AnswerWaitKey, AnswerWaitMs);
+    settings->setValue(GoogleTranslatorViewQt::LoadLimitKey, LoadLimitMs);
+    settings->setValue(GoogleTranslatorViewQt::RetryPauseKey, 100);
+    settings->setValue(GoogleTranslatorViewQt::RetryPauseLimitKey, 400);
 }
 
 void TestGoogleTranslatorViewQt::init()
 {
     m_server.reset();
+    m_elsewhere.reset();
     m_harness.reset(new TranslatorHarness);
 }
 
@@ -112,18 +146,19 @@ void TestGoogleTranslatorViewQt::firstLoadSwitchesInteractiveOff()
     harness.engine()->setLanguages("en", "de");
 
     QTRY_COMPARE(m_server.pageRequests(), QStringList({ "/?hl=en&sl=en&tl=de", "/?eotf=0" }));
-    QTRY_COMPARE(harness.count("ready(true)"), 2);
+    QTRY_COMPARE(harness.count("ready(true)"), 1);
 
-    // The blank page first, then the page; ready at once after its load and
-    // again after the switch, with no not-ready report in between.
+    // The blank page first, then the page; ready only once the switch has
+    // reloaded it, since a request before would be lost in that reload.
     const QStringList calls = harness.calls();
-    QCOMPARE(calls, QStringList({ "ready(false)", "ready(false)", "ready(true)", "ready(true)" }));
+    QCOMPARE(calls, QStringList({ "ready(false)", "ready(false)", "ready(true)" }));
     QCOMPARE(harness.replies().first(), QString("qrc:/scripts/clear.html"));
+    QCOMPARE(harness.evaluate("standIn.interactive").toBool(), false);
 
     // No further switch follows.
     QTest::qWait(500);
     QCOMPARE(m_server.pageRequests().size(), 2);
-    QCOMPARE(harness.count("ready(true)"), 2);
+    QCOMPARE(harness.count("ready(true)"), 1);
 
     // The page is scripted: jQuery took the style sheets off, the polling runs.
     QCOMPARE(harness.evaluate("standIn.interactive").toBool(), false);
@@ -232,16 +267,181 @@ void TestGoogleTranslatorViewQt::threeLineRequestReports()
     QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
     QVERIFY(harness->evaluate("standIn.clickTime - standIn.copyTime").toInt() >= 40);
 
-    // The same markup again is not reported, not even for a new request:
-    // the engine then stays not ready until the next load.
+    // The page's result box does not change any more: nothing more comes.
     QTest::qWait(700);
     QCOMPARE(harness->count("translationChanged"), 1);
+}
+
+void TestGoogleTranslatorViewQt::sameResultTwice_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("translation");
+
+    QTest::newRow("the same text twice") << "hello\nworld"
+                                         << "hello\nworld"
+                                         << "hallo\nwelt";
+    QTest::newRow("two texts with one translation") << "hello\r\nworld"
+                                                    << "hello\n\nworld"
+                                                    << "hallo\n\nwelt";
+}
+
+void TestGoogleTranslatorViewQt::sameResultTwice()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, translation);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    engine->translate(first);
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), translation);
+
+    // The second request gets its own result and makes the engine ready.
     harness->clearCalls();
-    harness->engine()->translate("hello\nworld\ncat");
-    QTRY_COMPARE(harness->evaluate("standIn.clicks").toInt(), 2);
+    engine->translate(second);
+    QCOMPARE(engine->translation(), QString());
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), translation);
+    QCOMPARE(harness->calls().last(), QString("ready(true)"));
+    QCOMPARE(harness->count("failed"), 0);
+}
+
+void TestGoogleTranslatorViewQt::newRequestSupersedesRunningOne_data()
+{
+    QTest::addColumn<int>("secondAt");
+    QTest::newRow("while the first is being fed") << 3;
+    QTest::newRow("after the first is fed, before its click") << 5;
+}
+
+void TestGoogleTranslatorViewQt::newRequestSupersedesRunningOne()
+{
+    QFETCH(int, secondAt);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    // The second request comes from the event loop during the first one's
+    // wait, as command 2026 can.
+    bool started = false;
+    harness->progressHook = [engine, secondAt, &started](int value) {
+        if (value == secondAt && !started) {
+            started = true;
+            QTimer::singleShot(0, engine, [engine] { engine->translate("good morning"); });
+        }
+    };
+    engine->translate("hello\nworld\ncat");
+    QVERIFY(started);
+
+    // Only the last request's text is in the page, clicked once, and only
+    // its result is reported.
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), QString("guten morgen"));
+    QCOMPARE(harness->evaluate("standIn.seen").toString(), fedText({ "good morning" }));
     QTest::qWait(700);
-    QCOMPARE(harness->calls(), fed);
-    QCOMPARE(harness->engine()->translation(), QString());
+    QCOMPARE(harness->evaluate("standIn.clicks").toInt(), 1);
+    QCOMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(harness->count("failed"), 0);
+    QCOMPARE(harness->calls().last(), QString("ready(true)"));
+}
+
+void TestGoogleTranslatorViewQt::requestBeforeThePageIsUsableWaits_data()
+{
+    QTest::addColumn<bool>("duringSwitch");
+    QTest::newRow("while the blank page loads") << false;
+    QTest::newRow("while the switch reloads the page") << true;
+}
+
+void TestGoogleTranslatorViewQt::requestBeforeThePageIsUsableWaits()
+{
+    QFETCH(bool, duringSwitch);
+    TranslatorHarness &harness = *m_harness;
+    GoogleTranslatorViewQt *engine = harness.engine();
+
+    // The request is made as soon as the switch asks for the page again.
+    int readyBefore = -1;
+    connect(&m_server, &LoopbackHttpServer::requestReceived, engine, [&](const QString &target) {
+        if (duringSwitch && target == "/?eotf=0" && readyBefore < 0) {
+            readyBefore = harness.count("ready(true)");
+            engine->translate("good morning");
+        }
+    });
+    engine->setLanguages("en", "de");
+    if (!duringSwitch) {
+        readyBefore = harness.count("ready(true)");
+        engine->translate("good morning");
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count("translationChanged"), 1, OutcomeTimeoutMs);
+    QCOMPARE(readyBefore, 0);
+    QCOMPARE(engine->translation(), QString("guten morgen"));
+    QCOMPARE(harness.calls().last(), QString("ready(true)"));
+    QCOMPARE(harness.count("failed"), 0);
+    QCOMPARE(harness.evaluate("standIn.interactive").toBool(), false);
+    QCOMPARE(harness.evaluate("standIn.clicks").toInt(), 1);
+}
+
+void TestGoogleTranslatorViewQt::slowAnswer_data()
+{
+    QTest::addColumn<int>("answerDelay");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("an answer within the wait is the result") << AnswerWaitMs / 4 << true;
+    QTest::newRow("an answer after the wait comes too late") << AnswerWaitMs * 2 << false;
+}
+
+void TestGoogleTranslatorViewQt::slowAnswer()
+{
+    QFETCH(int, answerDelay);
+    QFETCH(bool, answered);
+    TranslationPageServer::PageOptions options;
+    options.answerDelayMs = answerDelay;
+    m_server.setPageOptions(options);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    engine->translate("hello");
+    QTRY_VERIFY_WITH_TIMEOUT(harness->count("translationChanged") + harness->count("failed") > 0, OutcomeTimeoutMs);
+    if (answered) {
+        QCOMPARE(engine->translation(), QString("hallo"));
+        QCOMPARE(harness->calls().last(), QString("ready(true)"));
+        return;
+    }
+
+    // Ready again first, then the failure, the request's last call.
+    QCOMPARE(harness->calls().mid(harness->calls().size() - 2), QStringList({ "ready(true)", "failed" }));
+    QCOMPARE(harness->failures(), QStringList({ "The translation page did not answer in time." }));
+    // The late answer belongs to no request.
+    QTRY_VERIFY_WITH_TIMEOUT(!harness->evaluate("document.getElementById('result_box').innerHTML").toString().isEmpty(),
+                             OutcomeTimeoutMs);
+    QTest::qWait(700);
+    QCOMPARE(harness->count("translationChanged"), 0);
+    QCOMPARE(engine->translation(), QString());
+}
+
+void TestGoogleTranslatorViewQt::pageRendersNothing()
+{
+    TranslationPageServer::PageOptions options;
+    options.renderNothing = true;
+    m_server.setPageOptions(options);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    engine->translate("hello\nworld");
+    QTRY_COMPARE_WITH_TIMEOUT(harness->count("failed"), 1, OutcomeTimeoutMs);
+    QCOMPARE(harness->calls().mid(harness->calls().size() - 2), QStringList({ "ready(true)", "failed" }));
+    QCOMPARE(harness->count("translationChanged"), 0);
+    QCOMPARE(engine->translation(), QString());
+
+    // The engine takes the next request normally.
+    harness->evaluate("config.renderNothing = false;");
+    harness->clearCalls();
+    engine->translate("hello");
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), QString("hallo"));
 }
 
 void TestGoogleTranslatorViewQt::cancelDuringFeeding_data()
@@ -324,6 +524,12 @@ void TestGoogleTranslatorViewQt::emptyText()
     QCOMPARE(harness->evaluate("standIn.copies").toInt(), 0);
     QTest::qWait(700);
     QCOMPARE(harness->calls(), QStringList({ "ready(false)" }));
+    QCOMPARE(harness->engine()->translation(), QString());
+
+    // The page shows nothing for nothing: once the answer wait is over the
+    // request ends with an empty translation, not a failure.
+    QTRY_COMPARE_WITH_TIMEOUT(harness->calls(), QStringList({ "ready(false)", "translationChanged", "ready(true)" }),
+                              OutcomeTimeoutMs);
     QCOMPARE(harness->engine()->translation(), QString());
 }
 
@@ -443,6 +649,7 @@ void TestGoogleTranslatorViewQt::unreachablePageIsRetried_data()
     QTest::addColumn<TranslationPageServer::Mode>("mode");
     QTest::newRow("connection refused") << TranslationPageServer::Refuse;
     QTest::newRow("service unavailable") << TranslationPageServer::Fail;
+    QTest::newRow("an error page with a body") << TranslationPageServer::ErrorPage;
 }
 
 void TestGoogleTranslatorViewQt::unreachablePageIsRetried()
@@ -464,7 +671,7 @@ void TestGoogleTranslatorViewQt::unreachablePageIsRetried()
     }
     QCOMPARE(harness.count("ready(true)"), 0);
     QVERIFY(harness.count("ready(false)") >= 6);
-    if (mode == TranslationPageServer::Fail)
+    if (mode != TranslationPageServer::Refuse)
         QVERIFY(m_server.pageRequests().size() >= 3);
 
     // Once the page can be reached again the engine gets ready by itself.
@@ -472,23 +679,162 @@ void TestGoogleTranslatorViewQt::unreachablePageIsRetried()
     QVERIFY(harness.waitUntilSettled());
 }
 
-void TestGoogleTranslatorViewQt::hangingLoadRecoversOnLanguageChange()
+void TestGoogleTranslatorViewQt::hangingLoadIsRetried()
 {
     m_server.setMode(TranslationPageServer::Hang);
     TranslatorHarness &harness = *m_harness;
 
     harness.engine()->setLanguages("en", "de");
     QTRY_COMPARE(m_server.pageRequests().size(), 1);
-    QTest::qWait(1000);
-    // No timeout: the engine waits for the page and stays not ready.
-    QCOMPARE(m_server.pageRequests().size(), 1);
+    // The load limit ends the load; the blank page and the page follow.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.pageRequests().size(), 2, OutcomeTimeoutMs);
+    QCOMPARE(harness.count("ready(true)"), 0);
+    QCOMPARE(harness.replies().count("qrc:/scripts/clear.html"), 2);
+
+    // A request made meanwhile waits for the page, but not for ever.
+    harness.engine()->translate("hello");
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count("failed"), 1, OutcomeTimeoutMs);
+    QCOMPARE(harness.failures(), QStringList({ "The translation page could not be loaded." }));
     QCOMPARE(harness.count("ready(true)"), 0);
 
+    // Once the page answers again the engine gets ready by itself.
     m_server.setMode(TranslationPageServer::Serve);
-    harness.engine()->setTargetLanguage("fr");
-    QVERIFY(harness.waitUntilSettled());
+    QVERIFY(harness.waitUntilSettled(OutcomeTimeoutMs));
     QCOMPARE(m_server.pageRequests().first(), QString("/?hl=en&sl=en&tl=de"));
-    QVERIFY(m_server.pageRequests().contains("/?hl=en&sl=en&tl=fr"));
+    harness.engine()->translate("hello");
+    QTRY_COMPARE(harness.engine()->translation(), QString("hallo"));
+}
+
+void TestGoogleTranslatorViewQt::pageOfAnotherSiteGetsNothing()
+{
+    TranslationPageServer::PageOptions options;
+    options.navigateOnLoad = m_elsewhere.baseUrl().toString() + "/elsewhere";
+    m_server.setPageOptions(options);
+    TranslatorHarness &harness = *m_harness;
+
+    harness.engine()->setLanguages("en", "de");
+    QTRY_VERIFY_WITH_TIMEOUT(m_elsewhere.requests().contains("/probe?host=undefined"), OutcomeTimeoutMs);
+    // The engine goes back and tries again; the other site never becomes
+    // the translation page.
+    QTRY_VERIFY_WITH_TIMEOUT(m_elsewhere.requests().count("/elsewhere") >= 2, OutcomeTimeoutMs);
+    for (const QString &request : m_elsewhere.requests()) {
+        QVERIFY2(!request.startsWith("/leak") && !request.contains("host=object"), qPrintable(request));
+    }
+    QCOMPARE(harness.count("ready(true)"), 0);
+
+    m_server.setPageOptions(TranslationPageServer::PageOptions());
+    QVERIFY(harness.waitUntilSettled(OutcomeTimeoutMs));
+}
+
+void TestGoogleTranslatorViewQt::pageLeftDuringRequest()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+    const QString elsewhere = m_elsewhere.baseUrl().toString() + "/elsewhere";
+
+    // The page goes to another site while the text is being fed.
+    harness->progressHook = [harness, elsewhere](int value) {
+        if (value == 3)
+            harness->evaluate(QString("window.location.href = '%1';").arg(elsewhere));
+    };
+    engine->translate("hello\nsecret words\nand more\nand the end");
+    harness->progressHook = nullptr;
+
+    QTRY_COMPARE_WITH_TIMEOUT(harness->count("failed"), 1, OutcomeTimeoutMs);
+    QCOMPARE(harness->failures(), QStringList({ "The translation page was reloaded before it answered." }));
+    QTRY_VERIFY(m_elsewhere.requests().contains("/elsewhere"));
+    QTest::qWait(300);
+    for (const QString &request : m_elsewhere.requests()) {
+        QVERIFY2(!request.startsWith("/leak") && !request.contains("host=object"), qPrintable(request));
+    }
+
+    // Back on the translation page, requests work again.
+    QVERIFY(harness->waitUntilSettled(OutcomeTimeoutMs));
+    engine->translate("hello");
+    QTRY_COMPARE(engine->translation(), QString("hallo"));
+}
+
+void TestGoogleTranslatorViewQt::pageOpensNoDialog()
+{
+    TranslationPageServer::PageOptions options;
+    options.dialogs = true;
+    m_server.setPageOptions(options);
+
+    // Whatever modal box comes up is counted and closed.
+    QStringList boxes;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&boxes] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            boxes << modal->windowTitle();
+            modal->close();
+        }
+    });
+    watcher.start(50);
+    // Each of the two loads (the page, then its switch) logs its alert.
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("page alert ignored: .*Welcome to the stand-in page"));
+
+    QVERIFY(settled());
+    QCOMPARE(boxes, QStringList());
+    // The page is told no, and gets nothing typed into its prompt.
+    QCOMPARE(m_harness->evaluate("standIn.confirmed").toBool(), false);
+    QCOMPARE(m_harness->evaluate("standIn.prompted === null").toBool(), true);
+}
+
+void TestGoogleTranslatorViewQt::pageHasNoAccessBeyondItsBox_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::newRow("no local files") << int(QWebSettings::LocalContentCanAccessFileUrls);
+    QTest::newRow("no WebGL") << int(QWebSettings::WebGLEnabled);
+}
+
+void TestGoogleTranslatorViewQt::pageHasNoAccessBeyondItsBox()
+{
+    QFETCH(int, attribute);
+    QWebSettings *settings = m_harness->engine()->page()->settings();
+    QVERIFY(!settings->testAttribute(QWebSettings::WebAttribute(attribute)));
+}
+
+void TestGoogleTranslatorViewQt::destroyedDuringRequest_data()
+{
+    QTest::addColumn<int>("atValue");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("during the dots") << 0 << false;
+    QTest::newRow("during a line's wait") << 3 << false;
+    QTest::newRow("during the last line's wait") << 5 << false;
+    QTest::newRow("during the wait after a cancel") << -1 << true;
+}
+
+void TestGoogleTranslatorViewQt::destroyedDuringRequest()
+{
+    QFETCH(int, atValue);
+    QFETCH(bool, cancelled);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+    QPointer<GoogleTranslatorViewQt> watched(engine);
+
+    // The owner goes (its window is closed) from the event loop while the
+    // engine waits.
+    auto destroyOwner = [this] { QTimer::singleShot(0, this, [this] { m_harness.reset(); }); };
+    if (atValue == 0)
+        QTimer::singleShot(40, this, [this] { m_harness.reset(); });
+    harness->progressHook = [engine, atValue, cancelled, destroyOwner](int value) {
+        if (cancelled && value == 3)
+            QTimer::singleShot(0, engine, [engine] { engine->cancel(); });
+        else if (value == atValue)
+            destroyOwner();
+    };
+    if (cancelled)
+        harness->translationHook = destroyOwner;
+
+    engine->translate("hello\nworld\ncat");
+    QVERIFY(!watched);
+    QVERIFY(!m_harness);
+    // Nothing of the engine's is left to fire.
+    QTest::qWait(300);
+    m_harness.reset(new TranslatorHarness);
 }
 
 void TestGoogleTranslatorViewQt::interactiveModeCanBeTurnedOn()

@@ -7,6 +7,7 @@
 #include "omx/Settings.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QtTest>
 
 class TestTranslatorText : public QObject
@@ -24,6 +25,9 @@ private slots:
 
     void urlTemplate_data();
     void urlTemplate();
+
+    void retryPause_data();
+    void retryPause();
 
     void engineIsItsOwnWidget();
     void scriptResources();
@@ -158,6 +162,47 @@ void TestTranslatorText::urlTemplate()
     QCOMPARE(GoogleTranslatorViewQt::urlTemplate().toString(), url);
 }
 
+void TestTranslatorText::retryPause_data()
+{
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QVariant>("limit");
+    QTest::addColumn<QList<int>>("pauses");
+
+    QTest::newRow("defaults: from a second, doubling, up to a minute")
+        << QVariant() << QVariant() << QList<int>({ 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000 });
+    QTest::newRow("settings of their own") << QVariant(100) << QVariant(400) << QList<int>({ 100, 200, 400, 400 });
+    QTest::newRow("a limit below the first pause holds the first")
+        << QVariant(500) << QVariant(100) << QList<int>({ 500, 500 });
+    QTest::newRow("unusable values give the defaults")
+        << QVariant("soon") << QVariant(-5) << QList<int>({ 1000, 2000, 4000 });
+    QTest::newRow("many failures in a row do not overflow")
+        << QVariant(1000) << QVariant(2147483647) << QList<int>({ 1000, 2000, 4000 });
+}
+
+void TestTranslatorText::retryPause()
+{
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, limit);
+    QFETCH(QList<int>, pauses);
+    QSettings *store = omx::Settings::instance()->settings();
+    const struct {
+        const char *key;
+        QVariant value;
+    } settings[] = { { GoogleTranslatorViewQt::RetryPauseKey, first },
+                     { GoogleTranslatorViewQt::RetryPauseLimitKey, limit } };
+    for (const auto &setting : settings) {
+        if (setting.value.isValid())
+            store->setValue(setting.key, setting.value);
+        else
+            store->remove(setting.key);
+    }
+    for (int attempt = 1; attempt <= pauses.size(); ++attempt)
+        QCOMPARE(GoogleTranslatorViewQt::retryPause(attempt), pauses.at(attempt - 1));
+    const int longest = GoogleTranslatorViewQt::retryPause(1000);
+    QVERIFY(longest > 0);
+    QVERIFY(longest >= pauses.last());
+}
+
 void TestTranslatorText::engineIsItsOwnWidget()
 {
     QWidget owner;
@@ -192,7 +237,7 @@ void TestTranslatorText::scriptResources()
     for (const char *function :
          { "controlResultBox", "checkTranslationBox", "checkTransliterationBox", "addTranslationText",
            "replaceTranslationText", "clickTranslateText", "triggerClipboardEvent", "turnOnInteractive",
-           "turnOffInteractive", "clickLink", "deleteAllCookies" })
+           "turnOffInteractive", "clickLink", "deleteAllCookies", "resetTranslationResult" })
         QVERIFY2(bytes.contains(QByteArray("function ") + function + "("), function);
 
     QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/missing.js"), QString());
