@@ -24,8 +24,8 @@
 
 namespace {
 
-const int Rounds = 9;
-const int RequestsPerProcess = 15;
+const int Rounds = 15;
+const int RequestsPerProcess = 31;
 
 class RomanisingTranslator : public omx::GoogleTranslator
 {
