@@ -41,6 +41,12 @@ RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
 
 RVEditorView::~RVEditorView()
 {
+    // The children outlive this part of the view; what they signal while
+    // QWidget deletes them (a pane losing the focus) must not reach it.
+    const QObject *senders[] = { sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
+                                 sourceTextEdit, targetTextEdit, m_translateButton };
+    for (const QObject *sender : senders)
+        disconnect(sender, nullptr, this, nullptr);
     targetTextEdit->setTranslator(nullptr);
     delete m_translator;
     m_translator = nullptr;
