@@ -58,6 +58,7 @@ private slots:
     void translatesThroughTheService();
     void formattedSourceIsTranslatedAsPlainText();
     void failedTranslationGoesToTheWindow();
+    void secondTranslateWhileOneRunsShowsOnlyTheSecond();
     void equalLanguagesCopyWithoutTheService();
     void transliterationPictureFollowsTheCheckBox();
     void checkBoxFollowsTheTargetsTransliteration();
@@ -90,6 +91,7 @@ void TestClassicEditorView::init()
     RVSettings::instance()->settings()->clear();
     RVSettings::instance()->setValue(omx::GoogleTranslator::ServiceUrlKey, m_server->baseUrl().toString());
     m_server->setMode(TranslationApiServer::Serve);
+    m_server->setDelay(0);
     m_server->clearRequests();
     m_window.reset(new ClassicEditorWindow);
     m_window->show();
@@ -302,6 +304,19 @@ void TestClassicEditorView::failedTranslationGoesToTheWindow()
     view()->translate();
     QTRY_COMPARE(translation()->toPlainText(), QString("HELLO."));
     QCOMPARE(m_window->errors.size(), 1);
+}
+
+void TestClassicEditorView::secondTranslateWhileOneRunsShowsOnlyTheSecond()
+{
+    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
+    m_server->setDelay(150);
+    view()->translate("First.");
+    QTRY_COMPARE(m_server->texts(), QStringList("First."));
+    view()->translate("Second.");
+    QTRY_COMPARE(translation()->toPlainText(), QString("SECOND."));
+    QTest::qWait(300);
+    QCOMPARE(translation()->toPlainText(), QString("SECOND."));
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void TestClassicEditorView::equalLanguagesCopyWithoutTheService()
