@@ -7,10 +7,19 @@
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
 
+#include "classic/RVPreferencesDialog.h"
+#include "common/RVSpellCheckDialog.h"
+
+#include "omx/AboutDialog.h"
 #include "omx/HelpManager.h"
 #include "omx/SubscriptionDialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -107,6 +116,12 @@ private slots:
     void windowWithoutFileAddsNoRecentFile();
     void editCommandsWithoutPaneDoNothing();
     void newsletterRequestReachesOneWindow();
+    void newAlwaysMakesAnotherWindow();
+    void documentAlreadyShownOpensNoWindow();
+    void aboutBoxNamesTheProduct();
+    void spellingDialogIsKeptAndLooksAtOnce();
+    void acceptedPreferencesReachTheWindow_data();
+    void acceptedPreferencesReachTheWindow();
 
 private:
     static RVMainWindow *newWindow();
@@ -514,6 +529,106 @@ void TestClassicMainWindow::newsletterRequestReachesOneWindow()
     windows.at(1)->actionManager()->action(RVActionManager::SubscribeNewsletter)->trigger();
     QTest::qWait(200);
     QCOMPARE(dialogs, 1);
+}
+
+void TestClassicMainWindow::newAlwaysMakesAnotherWindow()
+{
+    RVMainWindow *first = newWindow();
+    QVERIFY(!first->editorView()->isModified());
+    first->actionManager()->action(RVActionManager::FileNew)->trigger();
+    first->actionManager()->action(RVActionManager::FileNew)->trigger();
+    QCOMPARE(static_cast<RVApplication *>(qApp)->mainWindows().size(), 3);
+}
+
+void TestClassicMainWindow::documentAlreadyShownOpensNoWindow()
+{
+    RVApplication *application = static_cast<RVApplication *>(qApp);
+    const QString path = m_folder.filePath(QStringLiteral("shown.rvd"));
+    RVMainWindow *writer = newWindow();
+    typeIntoSource(writer, QStringLiteral("Hallo"));
+    QVERIFY(writer->saveFile(path, RVEditorView::DocumentContent));
+    QVERIFY(writer->close());
+    QTRY_VERIFY(application->mainWindows().isEmpty());
+
+    application->openDocument(path);
+    QCOMPARE(application->mainWindows().size(), 1);
+    RVMainWindow *reader = qobject_cast<RVMainWindow *>(application->mainWindows().first());
+    QCOMPARE(reader->windowTitle(), QStringLiteral("shown.rvd"));
+    QCOMPARE(reader->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(), QStringLiteral("Hallo"));
+    // The same file again: the window that shows it is enough.
+    application->openDocument(path);
+    QCOMPARE(application->mainWindows().size(), 1);
+}
+
+void TestClassicMainWindow::aboutBoxNamesTheProduct()
+{
+    RVMainWindow *window = newWindow();
+    QStringList texts;
+    QTimer::singleShot(100, [&texts] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (omx::AboutDialog *about = qobject_cast<omx::AboutDialog *>(widget)) {
+                for (QLabel *label : about->findChildren<QLabel *>())
+                    texts << label->text();
+                about->reject();
+            }
+        }
+    });
+    window->actionManager()->action(RVActionManager::About)->trigger();
+    QVERIFY(texts.contains(QStringLiteral("ombrel Rilvane")));
+}
+
+void TestClassicMainWindow::spellingDialogIsKeptAndLooksAtOnce()
+{
+    RVMainWindow *window = newWindow();
+    QComboBox *from = window->findChild<QComboBox *>(QStringLiteral("sourceLanguagePopup"));
+    from->setCurrentIndex(from->findText(QStringLiteral("English")));
+    typeIntoSource(window, QStringLiteral("The cat sat on teh mat."));
+    window->actionManager()->action(RVActionManager::SpellingDialog)->trigger();
+    RVSpellCheckDialog *dialog = window->findChild<RVSpellCheckDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("m_misspellLineEdit"))->text(), QStringLiteral("teh"));
+    dialog->close();
+    window->actionManager()->action(RVActionManager::SpellingDialog)->trigger();
+    QCOMPARE(window->findChildren<RVSpellCheckDialog *>().size(), 1);
+    QVERIFY(dialog->isVisible());
+}
+
+void TestClassicMainWindow::acceptedPreferencesReachTheWindow_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("Options..., OK") << int(RVActionManager::Options) << true;
+    QTest::newRow("Language Preferences..., OK") << int(RVActionManager::LanguagePreferences) << true;
+    QTest::newRow("Options..., Cancel") << int(RVActionManager::Options) << false;
+}
+
+void TestClassicMainWindow::acceptedPreferencesReachTheWindow()
+{
+    QFETCH(int, id);
+    QFETCH(bool, accept);
+    RVSettings::instance()->setSpellCheck(true);
+    RVMainWindow *window = newWindow();
+    QAction *spelling = window->actionManager()->action(RVActionManager::CheckSpellingAsYouType);
+    QVERIFY(spelling->isChecked());
+    bool shown = false;
+    QTimer::singleShot(100, [&shown, accept] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            RVPreferencesDialog *dialog = qobject_cast<RVPreferencesDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            dialog->findChild<QCheckBox *>(QStringLiteral("m_checkSpellingCheckBox"))->setChecked(false);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == (accept ? QStringLiteral("OK") : QStringLiteral("Cancel")))
+                    button->click();
+            }
+        }
+    });
+    window->actionManager()->action(id)->trigger();
+    QVERIFY(shown);
+    QCOMPARE(RVSettings::instance()->spellCheck(), !accept);
+    QCOMPARE(spelling->isChecked(), !accept);
 }
 
 RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicMainWindow)
