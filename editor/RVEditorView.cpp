@@ -132,6 +132,9 @@ void RVEditorView::setup()
     m_progressDialog = new QProgressDialog(tr("Please wait, translating..."), tr("Cancel"), 0, ProgressMaximum, this);
     m_progressDialog->setWindowModality(Qt::NonModal);
     m_progressDialog->setMinimumDuration(ProgressMinimumDurationMs);
+    // Qt starts the dialog's show timer as soon as it exists; it waits for a
+    // request instead.
+    m_progressDialog->reset();
 
     connect(m_progressDialog, &QProgressDialog::canceled, this, &RVEditorView::cancelTranslationRequest);
     connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

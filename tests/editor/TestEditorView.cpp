@@ -110,6 +110,7 @@ private slots:
     void translateButtonFollowsReadinessAndText();
     void translationArrivesAndMarksModified();
     void quickRequestNeverShowsProgress();
+    void idleViewNeverShowsProgress();
     void transliterationPictureFollowsTheBox();
     void cancelLeavesTranslationEmpty();
     void failedTranslationIsReported();
@@ -599,6 +600,19 @@ void TestEditorView::quickRequestNeverShowsProgress()
     view->translate("good morning");
     QTRY_COMPARE(translation(*view)->toPlainText(), QString("guten morgen"));
     QTest::qWait(100);
+    QCOMPARE(progress.shown, 0);
+    QVERIFY(!dialog->isVisible());
+}
+
+// Qt's progress dialog shows itself a few seconds after it is made (four by
+// default); a view that translates nothing must never show it.
+void TestEditorView::idleViewNeverShowsProgress()
+{
+    auto view = makeView();
+    view->show();
+    auto *dialog = view->findChild<QProgressDialog *>();
+    ShowCounter progress(dialog);
+    QTest::qWait(4500);
     QCOMPARE(progress.shown, 0);
     QVERIFY(!dialog->isVisible());
 }
