@@ -437,6 +437,12 @@ void RVEditorView::setProgressValue(int value)
     m_progressDialog->setValue(value);
 }
 
+// The engine's report of a request that ended without a result.
+void RVEditorView::translationFailed(const QString &reason)
+{
+    translationProcessFinishedWithError(reason);
+}
+
 void RVEditorView::setTranslationText(const QString &text)
 {
     targetTextEdit->clear();

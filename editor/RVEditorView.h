@@ -52,6 +52,7 @@ public:
     void transliterationChanged() override;
     void setProgressMaximum(int maximum) override;
     void setProgressValue(int value) override;
+    void translationFailed(const QString &reason) override;
 
     QString filePath() const;
     QString documentTitle() const;

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -114,6 +115,9 @@ private slots:
     void transliterationPictureFollowsTheBox();
     void cancelLeavesTranslationEmpty();
     void failedTranslationIsReported();
+    void pageThatNeverAnswersIsReported();
+    void slowRequestShowsProgressUntilItsResult();
+    void viewCanGoWhileARequestIsFed();
 
     // Commands
     void enablingWithoutActivePane_data();
@@ -664,6 +668,56 @@ void TestEditorView::failedTranslationIsReported()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QString("Sorry, the translation failed."));
     QCOMPARE(errors.at(0).at(1).toString(), QString("the page did not answer"));
+}
+
+// A real request whose page shows nothing ends, after the answer wait, in the
+// failure message; the engine is ready again.
+void TestEditorView::pageThatNeverAnswersIsReported()
+{
+    TranslationPageServer::PageOptions silent;
+    silent.renderNothing = true;
+    m_server.setPageOptions(silent);
+    RVSettings::instance()->setValue(GoogleTranslatorViewQt::AnswerWaitKey, 500);
+    auto view = settledView();
+    QVERIFY(view);
+    QSignalSpy errors(view.get(), QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured));
+    auto *button = view->findChild<QPushButton *>("m_translateButton");
+    QTest::keyClicks(source(*view), "hello");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QString("Sorry, the translation failed."));
+    QVERIFY(!errors.at(0).at(1).toString().isEmpty());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!view->findChild<QProgressDialog *>()->isVisible());
+}
+
+// A request whose feeding takes longer than two seconds (many lines) shows
+// the progress dialog; its end hides it again.
+void TestEditorView::slowRequestShowsProgressUntilItsResult()
+{
+    auto view = settledView();
+    QVERIFY(view);
+    auto *dialog = view->findChild<QProgressDialog *>();
+    ShowCounter progress(dialog);
+    const QString text = QString("hello world\n").repeated(80).chopped(1);
+    view->translate(text);
+    QCOMPARE(progress.shown, 1);
+    QTRY_COMPARE(translation(*view)->toPlainText(), QString("hallo welt\n").repeated(80).chopped(1));
+    QVERIFY(!dialog->isVisible());
+}
+
+// The window may close while the engine feeds a request and waits in the
+// event loop.
+void TestEditorView::viewCanGoWhileARequestIsFed()
+{
+    auto view = settledView();
+    QVERIFY(view);
+    QPointer<RVEditorView> watched = view.get();
+    RVEditorView *raw = view.release();
+    QTimer::singleShot(0, raw, [raw] { delete raw; });
+    raw->translate("hello\nworld\ngood\nmorning");
+    QTRY_VERIFY(watched.isNull());
+    QTest::qWait(300);
 }
 
 // Commands
