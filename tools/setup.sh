@@ -20,7 +20,7 @@ RV_PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
     libhunspell-dev hunspell-en-us hunspell-de-de
-    libjs-jquery xvfb xauth
+    libjs-jquery xvfb xauth xdotool
     clang libclang-rt-14-dev
 )
 
