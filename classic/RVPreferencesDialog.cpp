@@ -1,6 +1,7 @@
 #include "classic/RVPreferencesDialog.h"
 
 #include "common/RVGeneralPreferencePage.h"
+#include "common/RVPreferencePages.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"
@@ -85,42 +86,19 @@ void RVPreferencesDialog::setupUi()
 
 void RVPreferencesDialog::addPages()
 {
-    using PageFactory = QWidget *(*)(QWidget *parent);
-    static const PageFactory factories[] = {
-        [](QWidget *parent) -> QWidget * { return new RVGeneralPreferencePage(parent, RVEdition::Classic); },
-        [](QWidget *parent) -> QWidget * { return new omx::NetworkPreferencePage(parent); },
-        [](QWidget *parent) -> QWidget * { return new omx::UpdatePreferencePage(parent); },
-    };
-    int row = 0;
-    for (PageFactory create : factories) {
-        QWidget *page = create(this);
-        omx::PreferencesPage *preferences = dynamic_cast<omx::PreferencesPage *>(page);
-        preferences->loadSettings();
-        pageList->insertItem(row++, preferences->listItem(true));
-        pages->addWidget(page);
-    }
+    // Each page names itself in the list and loads its values once.
+    RVPreferencePages::addPage(pageList, pages, new RVGeneralPreferencePage(this, RVEdition::Classic));
+    RVPreferencePages::addPage(pageList, pages, new omx::NetworkPreferencePage(this));
+    RVPreferencePages::addPage(pageList, pages, new omx::UpdatePreferencePage(this));
 }
 
 void RVPreferencesDialog::changePage(QListWidgetItem *current, QListWidgetItem *previous)
 {
-    QListWidgetItem *item = current ? current : previous;
-    if (!item)
-        return;
-    pages->setCurrentIndex(pageList->row(item));
-    setWindowTitle(item->text());
-    adjustSize();
+    RVPreferencePages::showPage(this, pageList, pages, current, previous);
 }
 
 void RVPreferencesDialog::saveChanges()
 {
-    bool allApplied = true;
-    for (int i = 0; i < pages->count(); ++i) {
-        omx::PreferencesPage *page = dynamic_cast<omx::PreferencesPage *>(pages->widget(i));
-        if (page && !page->applySettings()) {
-            pageList->setCurrentRow(i);
-            allApplied = false;
-        }
-    }
-    if (allApplied)
+    if (RVPreferencePages::applyAll(pageList, pages))
         accept();
 }
