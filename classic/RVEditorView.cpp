@@ -4,6 +4,7 @@
 #include "classic/RVTranslator.h"
 #include "common/RVDocumentFile.h"
 #include "common/RVLanguageManager.h"
+#include "common/RVPrinting.h"
 #include "common/RVSettings.h"
 
 #include "omx/WebLanguageManager.h"
@@ -14,10 +15,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -502,39 +500,5 @@ void RVEditorView::restoreState(const RVDocumentState &state)
 
 void RVEditorView::print(int kind)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    print(kind, &printer);
-}
-
-void RVEditorView::print(int kind, QPrinter *printer)
-{
-    switch (kind) {
-    case SourceContent:
-        sourceTextEdit->print(printer);
-        break;
-    case TranslationContent:
-        targetTextEdit->print(printer);
-        break;
-    default: {
-        QTextDocument page;
-        page.setHtml(printPage());
-        page.print(printer);
-        break;
-    }
-    }
-}
-
-QString RVEditorView::printPage() const
-{
-    // The texts print as they are: what HTML would read as markup is escaped.
-    QString page = QStringLiteral("<h3>") + tr("Source:") + QStringLiteral(" (")
-        + m_sourceLanguage.name().toHtmlEscaped() + QStringLiteral(")</h3>")
-        + sourceTextEdit->toPlainText().toHtmlEscaped() + QStringLiteral("<br><br><h3>") + tr("Translation:")
-        + QStringLiteral(" (") + m_targetLanguage.name().toHtmlEscaped() + QStringLiteral(")</h3>")
-        + targetTextEdit->toPlainText().toHtmlEscaped();
-    page.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return page;
+    RVPrinting::print(this, kind, sourceTextEdit, targetTextEdit, m_sourceLanguage.name(), m_targetLanguage.name());
 }

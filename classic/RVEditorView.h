@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-class QPrinter;
 class RVActionManager;
 class RVTranslator;
 
@@ -75,9 +74,6 @@ public:
     // Asks for a printer, then prints kind 1 the source pane, 2 the
     // translation pane, any other kind both texts on one page.
     void print(int kind);
-    void print(int kind, QPrinter *printer);
-    // The page of both texts: each under its heading, the texts escaped.
-    QString printPage() const;
 
 signals:
     void notifyNameChanged(const QString &name);

@@ -517,14 +517,6 @@
         <source>Sorry, the translation failed.</source>
         <translation>Die Übersetzung ist leider fehlgeschlagen.</translation>
     </message>
-    <message>
-        <source>Source:</source>
-        <translation>Ausgangstext:</translation>
-    </message>
-    <message>
-        <source>Translation:</source>
-        <translation>Übersetzung:</translation>
-    </message>
 </context>
 <context>
     <name>RVSpellCheckTextEdit</name>

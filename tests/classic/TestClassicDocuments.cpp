@@ -3,6 +3,7 @@
 #include "ClassicEditorFixture.h"
 #include "RVClassicTestEnvironment.h"
 #include "common/RVDocumentFile.h"
+#include "common/RVPrinting.h"
 #include "common/RVSettings.h"
 #include "support/BrokenDocuments.h"
 #include "support/FileContents.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QtTest>
 
 class TestClassicDocuments : public QObject
@@ -31,9 +31,9 @@ private slots:
     void importIntoTheSourcePaneMarksOnlyThatPane();
     void exportLeavesNameAndModifiedFlags();
     void failedTextImportIsReportedToTheWindow();
-    void pageOfBothTextsPrintsThemLiterally();
     void printsEachKind_data();
     void printsEachKind();
+    void cancelledPrintDialogPrintsNothing();
 
 private:
     RVEditorView *view() const { return m_window->view; }
@@ -222,20 +222,6 @@ void TestClassicDocuments::failedTextImportIsReportedToTheWindow()
     QCOMPARE(m_window->errors.first().at(0), QString("Sorry, cannot read file \"missing.txt\"."));
 }
 
-void TestClassicDocuments::pageOfBothTextsPrintsThemLiterally()
-{
-    fillWith(RVDocumentState("en", "if a < b && c > d\n<b>not bold</b>\nthird line", "de", "x & y"));
-    QTextDocument page;
-    page.setHtml(view()->printPage());
-    const QStringList lines = page.toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
-    QVERIFY2(lines.contains("if a < b && c > d"), qPrintable(lines.join('|')));
-    QVERIFY(lines.contains("<b>not bold</b>"));
-    QVERIFY(lines.contains("third line"));
-    QVERIFY(lines.contains("x & y"));
-    QVERIFY(lines.contains("Source: (English)"));
-    QVERIFY(lines.contains("Translation: (German)"));
-}
-
 void TestClassicDocuments::printsEachKind_data()
 {
     QTest::addColumn<int>("kind");
@@ -249,12 +235,32 @@ void TestClassicDocuments::printsEachKind()
 {
     QFETCH(int, kind);
     fillWith(RVDocumentState("en", "Source text", "de", "Translation text"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = m_folder->filePath("printed.pdf");
-    printer.setOutputFileName(path);
-    view()->print(kind, &printer);
+    RVPrinting::setDialogAnswer([&](QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return true;
+    });
+    view()->print(kind);
+    RVPrinting::setDialogAnswer(RVPrinting::DialogAnswer());
     QVERIFY(contentsOf(path).startsWith("%PDF"));
+}
+
+void TestClassicDocuments::cancelledPrintDialogPrintsNothing()
+{
+    fillWith(RVDocumentState("en", "Source text", "de", "Translation text"));
+    const QString path = m_folder->filePath("printed.pdf");
+    int asked = 0;
+    RVPrinting::setDialogAnswer([&](QPrinter *printer) {
+        ++asked;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return false;
+    });
+    view()->print(RVEditorView::DocumentContent);
+    RVPrinting::setDialogAnswer(RVPrinting::DialogAnswer());
+    QCOMPARE(asked, 1);
+    QVERIFY(!QFile::exists(path));
 }
 
 RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicDocuments)
