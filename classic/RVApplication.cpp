@@ -117,6 +117,9 @@ RVApplication::RVApplication(int &argc, char **argv)
 
 RVApplication::~RVApplication()
 {
+    // Windows still open when the loop ends go first, while the settings
+    // they store their geometry and recent file in are still there.
+    qDeleteAll(mainWindows());
     // Made here when no pane ever asked for it; deleting it saves the user
     // dictionaries.
     delete RVSpellCheckManager::instance();

@@ -40,6 +40,8 @@ const char ReopenProbe[] = "--classic-reopen";
 const char RunningProbe[] = "--classic-running";
 const char CloseProbe[] = "--classic-close";
 const char InterfaceProbe[] = "--classic-interface";
+const char QuitProbe[] = "--classic-quit";
+const char RecentProbe[] = "--classic-recent";
 
 constexpr int StepTimeoutMs = 10000;
 constexpr int PollMs = 50;
@@ -214,6 +216,28 @@ void driveInterface()
     });
 }
 
+// Saves the document and ends the loop with the window still open.
+void driveQuit()
+{
+    whenFirstWindowStands([] {
+        RVMainWindow *window = windows().first();
+        RVTextEdit *source = pane(window, "sourceTextEdit");
+        source->setFocus();
+        QTest::keyClicks(source, QStringLiteral("Kept"));
+        RVFileDialog::setNextFileName(option(QStringLiteral("--save")));
+        window->actionManager()->action(RVActionManager::FileSaveAs)->trigger();
+        QCoreApplication::quit();
+    });
+}
+
+void driveRecent()
+{
+    whenFirstWindowStands([] {
+        report(QStringLiteral("recent %1").arg(RVSettings::instance()->recentFiles().value(0)));
+        windows().first()->actionManager()->action(RVActionManager::Exit)->trigger();
+    });
+}
+
 // The running instance notes every list a later start hands it.
 class RunningInstance : public RVApplication
 {
@@ -253,6 +277,7 @@ private slots:
     void documentComesBackWithTextsAndLanguages();
     void laterStartsForwardToRunningInstance();
     void closingModifiedWindowAsks();
+    void windowOpenAtTheEndStillRecordsItsFile();
     void interfaceSpeaksTheUsersLanguage_data();
     void interfaceSpeaksTheUsersLanguage();
 
@@ -366,6 +391,18 @@ void TestClassicEndToEnd::closingModifiedWindowAsks()
     QCOMPARE(lines, QStringList({question, "closed 0", "open 1 Unsaved words", question, "closed 1"}));
 }
 
+void TestClassicEndToEnd::windowOpenAtTheEndStillRecordsItsFile()
+{
+    ProgramHome home(m_folder.filePath(QStringLiteral("quit")));
+    const QString document = m_folder.filePath(QStringLiteral("kept.rvd"));
+    int exitCode = -1;
+    run(home, {QLatin1String(QuitProbe), "--save=" + document}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(QFile::exists(document));
+    QCOMPARE(run(home, {QLatin1String(RecentProbe)}, &exitCode), QStringList({"recent " + document}));
+    QCOMPARE(exitCode, 0);
+}
+
 void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
@@ -412,6 +449,14 @@ int main(int argc, char **argv)
         }
         if (argument == InterfaceProbe) {
             s_driver = driveInterface;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == QuitProbe) {
+            s_driver = driveQuit;
+            return runGuarded(argc, argv, runApplication);
+        }
+        if (argument == RecentProbe) {
+            s_driver = driveRecent;
             return runGuarded(argc, argv, runApplication);
         }
         if (argument == RunningProbe) {
