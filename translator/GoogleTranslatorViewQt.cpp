@@ -233,6 +233,7 @@ void GoogleTranslatorViewQt::onLoadGooglePage()
     query.addQueryItem("sl", percentEncoded(m_sourceLanguage));
     query.addQueryItem("tl", percentEncoded(m_targetLanguage));
     QUrl url = urlTemplate();
+    m_serviceUrl = url;
     url.setQuery(query);
     loadPage(PageState::ServicePage, url);
 }
@@ -395,8 +396,12 @@ void GoogleTranslatorViewQt::setUsable()
 
 bool GoogleTranslatorViewQt::isServicePage() const
 {
+    // The address the page was asked for last, not the setting as it is now:
+    // this runs for every script.
     const QUrl url = page()->mainFrame()->url();
-    const QUrl service = urlTemplate();
+    const QUrl &service = m_serviceUrl;
+    if (service.isEmpty())
+        return false;
     return url.scheme().compare(service.scheme(), Qt::CaseInsensitive) == 0
         && url.host().compare(service.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(service);
 }
@@ -459,7 +464,11 @@ void GoogleTranslatorViewQt::evaluate(const QString &script)
 QString GoogleTranslatorViewQt::readResourceText(const QString &path)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    // Without its scripts the page never answers; say why.
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(RV_TRANSLATOR) << "script resource not readable:" << path << file.errorString();
+        return QString();
+    }
     QByteArray bytes = file.readAll();
     file.close();
     const int nul = bytes.indexOf('\0');

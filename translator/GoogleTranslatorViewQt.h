@@ -165,6 +165,8 @@ private:
     int m_failedLoads;
     int m_httpStatus;
     QUrl m_httpErrorUrl;
+    // Scheme, host and port of the translation page asked for last.
+    QUrl m_serviceUrl;
 
     // Requests: a number per request, its state and, while it waits for the
     // page, its text; a number per deadline, so that only the last one counts.

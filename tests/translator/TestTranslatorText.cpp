@@ -240,6 +240,8 @@ void TestTranslatorText::scriptResources()
            "turnOffInteractive", "clickLink", "deleteAllCookies", "resetTranslationResult" })
         QVERIFY2(bytes.contains(QByteArray("function ") + function + "("), function);
 
+    // An unreadable script leaves a trace.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("script resource not readable: \":/scripts/missing.js\""));
     QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/missing.js"), QString());
 }
 
