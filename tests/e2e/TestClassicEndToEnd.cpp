@@ -433,35 +433,26 @@ void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage()
 
 int main(int argc, char **argv)
 {
+    // A start of the program with one of the drivers, or the test itself.
+    static const struct {
+        const char *option;
+        void (*driver)();
+        int (*body)(int argc, char **argv);
+    } probes[] = {
+        { SessionProbe, driveSession, runApplication },
+        { ReopenProbe, driveReopen, runApplication },
+        { CloseProbe, driveClose, runApplication },
+        { InterfaceProbe, driveInterface, runApplication },
+        { QuitProbe, driveQuit, runApplication },
+        { RecentProbe, driveRecent, runApplication },
+        { RunningProbe, driveRunning, runRunningInstance },
+    };
     for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == SessionProbe) {
-            s_driver = driveSession;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == ReopenProbe) {
-            s_driver = driveReopen;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == CloseProbe) {
-            s_driver = driveClose;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == InterfaceProbe) {
-            s_driver = driveInterface;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == QuitProbe) {
-            s_driver = driveQuit;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == RecentProbe) {
-            s_driver = driveRecent;
-            return runGuarded(argc, argv, runApplication);
-        }
-        if (argument == RunningProbe) {
-            s_driver = driveRunning;
-            return runGuarded(argc, argv, runRunningInstance);
+        for (const auto &probe : probes) {
+            if (qstrcmp(argv[i], probe.option) == 0) {
+                s_driver = probe.driver;
+                return runGuarded(argc, argv, probe.body);
+            }
         }
     }
     QApplication application(argc, argv);
