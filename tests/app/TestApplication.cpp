@@ -9,6 +9,7 @@
 #include "editor/RVActionId.h"
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
@@ -139,6 +140,9 @@ void TestApplication::keepOneWindow()
 void TestApplication::initTestCase()
 {
     RVSettings::instance()->settings()->clear();
+    // The windows' engines look for the page where nothing listens: nothing
+    // leaves the machine.
+    RVSettings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, QStringLiteral("http://127.0.0.1:9"));
     // The same first request that the event loop's start makes.
     app()->processArguments(QStringList() << QCoreApplication::applicationFilePath());
     QVERIFY(app()->newMainWindow());

@@ -7,6 +7,7 @@
 #include "common/RVSettings.h"
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include "omq/QtAppDelegate.h"
 
@@ -50,6 +51,8 @@ int runStartupProbe(int argc, char **argv)
 {
     RVApplication application(argc, argv);
     RVSettings *settings = RVSettings::instance();
+    // The window's engine looks for the page where nothing listens.
+    settings->setValue(GoogleTranslatorViewQt::ServiceUrlKey, QStringLiteral("http://127.0.0.1:9"));
     for (const QString &argument : QCoreApplication::arguments()) {
         if (argument.startsWith(QLatin1String("--first-run=")))
             settings->setIsFirstRun(argument.endsWith(QLatin1Char('1')));
