@@ -103,7 +103,9 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     connect(this, &QWebView::loadFinished, this, &GoogleTranslatorViewQt::onLoadFinished);
     connect(page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
             &GoogleTranslatorViewQt::onJavaScriptWindowObjectCleared);
-    connect(this, &QWebView::loadStarted, this, &GoogleTranslatorViewQt::onLoadStarted);
+    // The main frame's own start: a frame inside the page also makes the view
+    // report a load.
+    connect(page()->mainFrame(), &QWebFrame::loadStarted, this, &GoogleTranslatorViewQt::onLoadStarted);
     connect(page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
             &GoogleTranslatorViewQt::onReplyFinished);
 }
@@ -294,7 +296,9 @@ void GoogleTranslatorViewQt::onReplyFinished(QNetworkReply *reply)
 
 void GoogleTranslatorViewQt::onLoadFinished(bool ok)
 {
-    if (m_replacingLoad)
+    // The end of a load being replaced or stopped, or of a frame inside the
+    // page: the page itself is still what it was.
+    if (m_replacingLoad || !m_loading)
         return;
     m_loading = false;
     const QUrl url = page()->mainFrame()->url();

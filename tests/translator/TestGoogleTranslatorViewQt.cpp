@@ -81,6 +81,7 @@ private slots:
     void unreachablePageIsRetried_data();
     void unreachablePageIsRetried();
     void hangingLoadIsRetried();
+    void frameInsideThePageIsNoReload();
     void pageOfAnotherSiteGetsNothing();
     void pageLeftDuringRequest();
     void pageOpensNoDialog();
@@ -703,6 +704,27 @@ void TestGoogleTranslatorViewQt::hangingLoadIsRetried()
     QCOMPARE(m_server.pageRequests().first(), QString("/?hl=en&sl=en&tl=de"));
     harness.engine()->translate("hello");
     QTRY_COMPARE(harness.engine()->translation(), QString("hallo"));
+}
+
+void TestGoogleTranslatorViewQt::frameInsideThePageIsNoReload()
+{
+    TranslationPageServer::PageOptions options;
+    options.answerDelayMs = AnswerWaitMs / 4;
+    m_server.setPageOptions(options);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    // The page loads a frame of its own while the request waits for its
+    // answer.
+    engine->translate("hello");
+    harness->evaluate("var frame = document.createElement('iframe'); frame.src = '/standin.css';"
+                      "document.body.appendChild(frame);");
+    QTRY_COMPARE_WITH_TIMEOUT(harness->count("translationChanged"), 1, OutcomeTimeoutMs);
+    QCOMPARE(engine->translation(), QString("hallo"));
+    QVERIFY(m_server.requests().contains("/standin.css"));
+    QCOMPARE(harness->count("failed"), 0);
+    QCOMPARE(harness->count("ready(true)"), 1);
 }
 
 void TestGoogleTranslatorViewQt::pageOfAnotherSiteGetsNothing()
