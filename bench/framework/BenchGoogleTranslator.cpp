@@ -80,7 +80,9 @@ int runChild(const QString &kind, const QString &serviceUrl)
             clock.start();
             translator.translate(text, "en", "de");
         } else {
-            // The same address as the translator's request.
+            // The same address as the translator's request, made as any
+            // client makes it.
+            clock.start();
             QUrlQuery query;
             query.addQueryItem("client", "gtx");
             query.addQueryItem("ie", "UTF-8");
@@ -93,7 +95,6 @@ int runChild(const QString &kind, const QString &serviceUrl)
             query.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(text)));
             QUrl url = omx::GoogleTranslator::serviceUrl();
             url.setQuery(query);
-            clock.start();
             QNetworkReply *reply = network.get(QNetworkRequest(url));
             QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
                 ok = reply->error() == QNetworkReply::NoError && !reply->readAll().isEmpty();
