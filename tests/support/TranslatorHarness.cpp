@@ -23,6 +23,12 @@ TranslatorHarness::TranslatorHarness(QWidget *parent)
     show();
 }
 
+TranslatorHarness::~TranslatorHarness()
+{
+    // The engine goes after this part, and its page aborts its replies then.
+    disconnect(m_engine->page()->networkAccessManager(), nullptr, this, nullptr);
+}
+
 GoogleTranslatorViewQt *TranslatorHarness::engine() const
 {
     return m_engine;

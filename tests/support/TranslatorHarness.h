@@ -22,6 +22,7 @@ class TranslatorHarness : public QWidget, public RVTranslationResultHandler
 
 public:
     explicit TranslatorHarness(QWidget *parent = nullptr);
+    ~TranslatorHarness() override;
 
     GoogleTranslatorViewQt *engine() const;
 
