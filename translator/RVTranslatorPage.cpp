@@ -7,14 +7,6 @@
 
 namespace {
 
-// JavaScriptCore takes its options from the environment once, before the
-// first page of the process exists; a value the user set stays.
-const bool scriptTimeLimitSet = [] {
-    if (!qEnvironmentVariableIsSet("JSC_watchdog"))
-        qputenv("JSC_watchdog", QByteArray::number(RVTranslatorPage::ScriptTimeLimitMs));
-    return true;
-}();
-
 QString frameUrl(QWebFrame *frame)
 {
     return frame ? frame->url().toString() : QString();
@@ -25,8 +17,6 @@ QString frameUrl(QWebFrame *frame)
 RVTranslatorPage::RVTranslatorPage(QObject *parent)
     : QWebPage(parent)
 {
-    Q_UNUSED(scriptTimeLimitSet)
-
     // The page reads no local files, opens and closes no windows, reaches no
     // clipboard and runs nothing but its scripts.
     static const QWebSettings::WebAttribute off[] = {
@@ -53,6 +43,8 @@ RVTranslatorPage::RVTranslatorPage(QObject *parent)
     settings()->setAttribute(QWebSettings::XSSAuditingEnabled, true);
 }
 
+// Asked only by a WebKit with a script time limit; the answer needs no
+// dialog.
 bool RVTranslatorPage::shouldInterruptJavaScript()
 {
     qCWarning(RV_TRANSLATOR) << "stopped a page script that ran too long in" << frameUrl(mainFrame());

@@ -5,18 +5,13 @@
 
 // The engine's page. It is remote content in a hidden view: it opens no
 // dialog of its own (alerts, confirmations, prompts and file choosers are
-// logged and answered no), a script of it that runs too long is stopped, and
-// what a hidden translation page does not need is switched off.
+// logged and answered no), and what a hidden translation page does not need
+// is switched off.
 class RVTranslatorPage : public QWebPage
 {
     Q_OBJECT
 
 public:
-    // A page script that runs this long without returning to the event loop
-    // is stopped. It holds for every page of the process: the script engine
-    // reads it once, when the first page is made.
-    static constexpr int ScriptTimeLimitMs = 5000;
-
     explicit RVTranslatorPage(QObject *parent = nullptr);
 
 public slots:
