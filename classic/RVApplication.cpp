@@ -2,6 +2,7 @@
 
 #include "classic/RVMainWindow.h"
 #include "common/RVFileDialog.h"
+#include "common/RVProcessEntry.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
@@ -124,7 +125,6 @@ RVApplication::~RVApplication()
     // dictionaries.
     delete RVSpellCheckManager::instance();
     delete omx::WebLanguageManager::instance();
-    delete omx::HelpManager::instance();
     delete omx::I18NSupport::instance();
     delete omx::Settings::instance();
 }
@@ -189,10 +189,9 @@ void RVApplication::showAbout()
 int runApplication(int argc, char **argv)
 {
     RVApplication application(argc, argv);
-    if (application.isRunning()) {
-        application.sendOtherInstanceMessage(QCoreApplication::arguments());
-        return 0;
-    }
+    // A later instance hands its arguments over unchanged.
+    if (application.isRunning())
+        return forwardToRunningInstance(&application, QCoreApplication::arguments());
     application.processArguments(QCoreApplication::arguments());
     return application.exec();
 }
