@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/fsuid.h>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -548,6 +549,8 @@ void TestSingleInstance::senderOfAnotherUserIsRefused()
     QVERIFY(waitForLine(first, QStringLiteral("window")));
     const QString channel = channelName();
     const QByteArray frame = frameOf({ QStringLiteral("probe"), QStringLiteral("/tmp/planted.txt") });
+    // The child only makes system calls: nothing of Qt after the fork.
+    const QByteArray channelPath = QFile::encodeName(channel);
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -559,10 +562,12 @@ void TestSingleInstance::senderOfAnotherUserIsRefused()
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         struct sockaddr_un address = {};
         address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, QFile::encodeName(channel).constData(), sizeof(address.sun_path));
+        ::strncpy(address.sun_path, channelPath.constData(), sizeof(address.sun_path) - 1);
         if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
             ::_exit(3);
-        if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
+        // The instance may close the connection before the frame is sent:
+        // that is a refusal too, not a broken pipe that kills the child.
+        if (::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) != frame.size())
             ::_exit(0);
         struct pollfd wait = { fd, POLLIN, 0 };
         char reply = 0;
