@@ -1,4 +1,4 @@
-#include "RVTestEnvironment.h"
+#include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
 #include "common/RVSettings.h"

@@ -1,7 +1,8 @@
 // The classic editor view's documents, text files and printing.
 
 #include "ClassicEditorFixture.h"
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "common/RVDocumentFile.h"
 #include "common/RVPrinting.h"
 #include "common/RVSettings.h"
@@ -263,5 +264,5 @@ void TestClassicDocuments::cancelledPrintDialogPrintsNothing()
     QVERIFY(!QFile::exists(path));
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicDocuments)
+RV_APPLICATION_TEST_MAIN(TestClassicDocuments)
 #include "TestClassicDocuments.moc"

@@ -2,7 +2,8 @@
 // through the network translator against a loopback stand-in of the service.
 
 #include "ClassicEditorFixture.h"
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "common/RVSettings.h"
 #include "common/RVSpellCheckDialog.h"
 #include "support/TranslationApiServer.h"
@@ -411,5 +412,5 @@ void TestClassicEditorView::reloadedSettingsReachPanesAndAction()
     QCOMPARE(view()->targetLanguage().isoCode(), QString("fr"));
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicEditorView)
+RV_APPLICATION_TEST_MAIN(TestClassicEditorView)
 #include "TestClassicEditorView.moc"

@@ -1,4 +1,5 @@
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "classic/RVActionManager.h"
 #include "classic/RVEditorView.h"
 #include "classic/RVMainWindow.h"
@@ -631,5 +632,5 @@ void TestClassicMainWindow::acceptedPreferencesReachTheWindow()
     QCOMPARE(spelling->isChecked(), !accept);
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicMainWindow)
+RV_APPLICATION_TEST_MAIN(TestClassicMainWindow)
 #include "TestClassicMainWindow.moc"

@@ -1,6 +1,7 @@
 // rilvane-classic's text panes, driven as the editor view and the user do.
 
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "classic/RVTextEdit.h"
 #include "classic/RVTranslator.h"
 #include "spelling/RVSpellChecker.h"
@@ -389,5 +390,5 @@ void TestClassicTextEdit::drawsTheTransliterationOfItsTranslator()
     QVERIFY(m_pane->toPlainText().contains(QChar::ObjectReplacementCharacter));
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestClassicTextEdit)
+RV_APPLICATION_TEST_MAIN(TestClassicTextEdit)
 #include "TestClassicTextEdit.moc"

@@ -1,4 +1,5 @@
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "common/RVFileDialog.h"
 
 #include "omx/FileUtils.h"
@@ -134,5 +135,5 @@ void TestFileNameDialogs::savingDocumentBacksUpExistingFile()
     QVERIFY(!QFile::exists(omx::FileUtils::userApplicationSupportFolder(true) + QStringLiteral("Backups/kept.txt")));
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestFileNameDialogs)
+RV_APPLICATION_TEST_MAIN(TestFileNameDialogs)
 #include "TestFileNameDialogs.moc"

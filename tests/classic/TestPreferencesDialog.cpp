@@ -1,4 +1,5 @@
-#include "RVClassicTestEnvironment.h"
+#include "classic/RVApplication.h"
+#include "support/ApplicationTestMain.h"
 #include "classic/RVPreferencesDialog.h"
 #include "common/RVGeneralPreferencePage.h"
 #include "common/RVSettings.h"
@@ -206,5 +207,5 @@ void TestPreferencesDialog::linesUpPagesAboveButtons()
     QVERIFY(page->width() >= page->sizeHint().width());
 }
 
-RV_CLASSIC_APPLICATION_TEST_MAIN(TestPreferencesDialog)
+RV_APPLICATION_TEST_MAIN(TestPreferencesDialog)
 #include "TestPreferencesDialog.moc"

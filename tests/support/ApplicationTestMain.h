@@ -1,13 +1,12 @@
-#ifndef RV_TESTS_CLASSIC_RVCLASSICTESTENVIRONMENT_H
-#define RV_TESTS_CLASSIC_RVCLASSICTESTENVIRONMENT_H
-
-#include "classic/RVApplication.h"
+#ifndef RV_SUPPORT_APPLICATIONTESTMAIN_H
+#define RV_SUPPORT_APPLICATIONTESTMAIN_H
 
 #include <QtTest>
 
-// A QtTest main whose application object is rilvane-classic's own, so the
+// A QtTest main whose application object is the program's own RVApplication
+// (include "app/RVApplication.h" or "classic/RVApplication.h" first), so the
 // settings, translation and language singletons are those of the program.
-#define RV_CLASSIC_APPLICATION_TEST_MAIN(TestObject)                                                                   \
+#define RV_APPLICATION_TEST_MAIN(TestObject)                                                                           \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         RVApplication application(argc, argv);                                                                         \
