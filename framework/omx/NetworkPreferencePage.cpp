@@ -9,7 +9,6 @@
 #include <QNetworkProxyFactory>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -108,7 +107,7 @@ QString NetworkPreferencePage::description() const
 
 QIcon NetworkPreferencePage::icon() const
 {
-    return style()->standardIcon(QStyle::SP_DriveNetIcon);
+    return frameworkIcon(QStringLiteral("network.png"));
 }
 
 void NetworkPreferencePage::loadSettings()

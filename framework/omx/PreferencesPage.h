@@ -28,6 +28,10 @@ public:
     virtual void loadSettings() = 0;
     // Stores the shown values; false when the page could not apply them.
     virtual bool applySettings() = 0;
+
+protected:
+    // A page picture of the framework's own, by file name ("network.png").
+    static QIcon frameworkIcon(const QString &fileName);
 };
 
 } // namespace omx

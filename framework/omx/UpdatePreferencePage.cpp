@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace omx {
@@ -41,7 +40,7 @@ QString UpdatePreferencePage::description() const
 
 QIcon UpdatePreferencePage::icon() const
 {
-    return style()->standardIcon(QStyle::SP_BrowserReload);
+    return frameworkIcon(QStringLiteral("update.png"));
 }
 
 void UpdatePreferencePage::loadSettings()

@@ -105,6 +105,8 @@ void TestPreferencePages::listItem()
     QCOMPARE(item->text(), preferences->title());
     QVERIFY(!item->text().isEmpty());
     QVERIFY(!item->icon().isNull());
+    // The dialogs show page pictures of up to 60 x 60; a small stock icon looks lost there.
+    QVERIFY(item->icon().actualSize(QSize(60, 60)).width() >= 48);
     QCOMPARE(item->toolTip(), withToolTip ? preferences->description() : QString());
 
     // The list that takes the entry owns it.
