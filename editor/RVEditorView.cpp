@@ -170,9 +170,11 @@ void RVEditorView::setup()
 void RVEditorView::loadSettings()
 {
     const RVSettings *settings = RVSettings::instance();
+    // The engine takes both languages first, in one page load: the view's
+    // setters below then leave it nothing to change.
+    m_translator->setLanguages(settings->sourceLanguageIsoCode(), settings->targetLanguageIsoCode());
     setSourceLanguage(settings->sourceLanguageIsoCode());
     setTargetLanguage(settings->targetLanguageIsoCode());
-    m_translator->setLanguages(settings->sourceLanguageIsoCode(), settings->targetLanguageIsoCode());
     const QFont editorFont = settings->editorFont();
     sourceTextEdit->setFont(editorFont);
     targetTextEdit->setFont(editorFont);
