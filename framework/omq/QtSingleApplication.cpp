@@ -44,6 +44,12 @@ constexpr int ReceiveTimeoutMs = 10000;
 constexpr qint64 ReadAheadBytes = 64 * 1024;
 // Pause before listening again when the channel could not be reopened.
 constexpr int RelistenDelayMs = 1000;
+// The lock that serialises taking the channel: when a holder counts as gone,
+// and how long to wait for it.
+constexpr int ChannelLockStaleMs = 10000;
+constexpr int ChannelLockWaitMs = 5000;
+// How long a running instance may take to accept the probe connection.
+constexpr int ProbeTimeoutMs = 1000;
 
 QString userId()
 {
@@ -160,6 +166,24 @@ bool connectToOwnInstance(QLocalSocket *socket, const QString &serverName, int t
     return false;
 }
 
+// Two programs starting at once must not both remove and re-create the
+// socket; the lock file serialises the check. Taken or not, the check goes on.
+void lockChannel(QLockFile *lock)
+{
+    lock->setStaleLockTime(ChannelLockStaleMs);
+    lock->tryLock(ChannelLockWaitMs);
+}
+
+// True when a process of this user answers at the channel.
+bool ownInstanceAnswers(const QString &serverName)
+{
+    QLocalSocket probe;
+    if (!connectToOwnInstance(&probe, serverName, ProbeTimeoutMs))
+        return false;
+    probe.disconnectFromServer();
+    return true;
+}
+
 } // namespace
 
 void QtSingleApplication::claimChannel()
@@ -172,15 +196,9 @@ void QtSingleApplication::claimChannel()
     if (m_serverName.isEmpty())
         return;
 
-    // Two programs starting at once must not both remove and re-create the
-    // socket; the lock file serialises the check.
     QLockFile lock(m_serverName + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    lock.tryLock(5000);
-
-    QLocalSocket probe;
-    if (connectToOwnInstance(&probe, m_serverName, 1000)) {
-        probe.disconnectFromServer();
+    lockChannel(&lock);
+    if (ownInstanceAnswers(m_serverName)) {
         m_running = true;
         return;
     }
@@ -215,11 +233,9 @@ void QtSingleApplication::onListeningLost()
     qCWarning(RV_FRAMEWORK) << "single-instance channel closed:" << m_server->errorString() << "- listening again";
 
     QLockFile lock(m_serverName + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    lock.tryLock(5000);
+    lockChannel(&lock);
     // A later start may have taken the name meanwhile; it keeps it.
-    QLocalSocket probe;
-    if (connectToOwnInstance(&probe, m_serverName, 1000)) {
+    if (ownInstanceAnswers(m_serverName)) {
         qCWarning(RV_FRAMEWORK) << "single-instance channel taken over by another instance";
         return;
     }
