@@ -285,10 +285,8 @@ void RVController::onDocumentActivated(bool active)
             validateMenuActions(menuAction->menu(), active);
     }
     const QMap<int, QAction *> &toolBarActions = m_toolBarProvider->actionMap();
-    for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it) {
-        if (QAction *toolBarAction = m_toolBarProvider->action(it.key()))
-            validateAction(it.key(), toolBarAction, active);
-    }
+    for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it)
+        validateAction(it.key(), it.value(), active);
 }
 
 void RVController::onShowMessageBox(QString message, QString hint)
