@@ -248,13 +248,10 @@ QAction *RVActionManager::createAction(int id, QObject *receiver, const QString 
                                        bool enabled, Qt::ShortcutContext context)
 {
     delete m_actions->take(id);
-    QAction *action = new QAction(icon(id), text(id), this);
+    QAction *action = new QAction(text(id), this);
     action->setEnabled(enabled);
-    action->setIconVisibleInMenu(false);
-    action->setToolTip(toolTip(id));
-    action->setShortcut(shortcut(id));
+    describe(action, id);
     action->setShortcutContext(context);
-    action->setData(id);
     if (!slot.isEmpty()) {
         // The receiver and its slot come from the caller's table at run time.
         connect(action, connectNotation(signal, '2').constData(), receiver, connectNotation(slot, '1').constData());
