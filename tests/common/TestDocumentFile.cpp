@@ -3,6 +3,7 @@
 #include "common/RVSettings.h"
 #include "support/AllocationProbe.h"
 #include "support/BrokenDocuments.h"
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
@@ -22,12 +23,6 @@ namespace {
 QString fixture(const QString &fileName)
 {
     return QStringLiteral(RV_TEST_DATA_DIR "/documents/") + fileName;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 RVDocumentState letter()
