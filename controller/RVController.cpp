@@ -109,11 +109,7 @@ RVController::RVController(omq::QtMainWindow *window)
     leaveKeySequencesToTheMenuBar();
 }
 
-RVController::~RVController()
-{
-    m_menuBar = nullptr;
-    m_window = nullptr;
-}
+RVController::~RVController() = default;
 
 // A command on the menu bar and on the tool bar carries one key sequence on
 // both actions; Qt takes a press that two enabled actions of a window share
