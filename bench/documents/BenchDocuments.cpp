@@ -11,6 +11,7 @@
 
 #include "common/RVDocumentFile.h"
 #include "support/ProseGenerator.h"
+#include "support/Median.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,12 +87,6 @@ int measure(const QString &kind, const QString &folder)
     return 0;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 } // namespace
 

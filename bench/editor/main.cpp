@@ -19,6 +19,7 @@
 #include "support/TranslationPageServer.h"
 
 #include "translator/GoogleTranslatorViewQt.h"
+#include "support/Median.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -248,12 +249,6 @@ bool runChild(const QString &mode, const QString &path, const QString &home, Run
     return true;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 QVector<double> column(const QVector<Run> &runs, double Run::*field)
 {

@@ -8,6 +8,7 @@
 
 #include "omx/Settings.h"
 #include "omx/web/GoogleTranslator.h"
+#include "support/Median.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,11 +48,6 @@ QString requestText(int repetition)
         .arg(repetition);
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // One process: the subject or the reference, RequestsPerProcess timed
 // requests; prints the median in microseconds.

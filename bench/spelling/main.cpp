@@ -7,6 +7,7 @@
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
 #include "support/ProseGenerator.h"
+#include "support/Median.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -276,12 +277,6 @@ Sample runOnce(const QString &what)
     return sample;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 struct Pair {
     const char *subject;

@@ -7,6 +7,7 @@
 // and its ratio to its reference.
 
 #include "FirstPaintProbe.h"
+#include "support/Median.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,11 +78,6 @@ double startOnce(const QString &program, QProcessEnvironment environment)
     return ok ? nanoseconds / 1e6 : -1;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 } // namespace
 
