@@ -1,6 +1,7 @@
 #include "controller/RVController.h"
 
 #include "controller/Logging.h"
+#include "controller/RVActionTable.h"
 #include "controller/RVMenuBar.h"
 #include "controller/RVToolBarProvider.h"
 #include "common/RVFileDialog.h"
@@ -13,7 +14,6 @@
 #include "omq/QtMainWindow.h"
 #include "omq/QtSingleApplication.h"
 #include "omx/FileUtils.h"
-#include "omx/MenuBar.h"
 #include "omx/Settings.h"
 
 #include <QAction>
@@ -30,41 +30,6 @@ namespace {
 
 const char AppLogo[] = ":/Rilvane/AppLogo_80.png";
 const char DocumentSuffix[] = ".rvd";
-
-// The commands enabled whatever the state of the window.
-bool isAlwaysEnabled(int id)
-{
-    switch (id) {
-    case omx::MenuBar::QuitAction:
-    case omx::MenuBar::PreferencesAction:
-    case omx::MenuBar::AboutAction:
-    case RVNewActionId:
-    case RVOpenActionId:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The commands enabled while the window is active, whatever the panes hold.
-bool followsActivation(int id)
-{
-    switch (id) {
-    case omx::MenuBar::MinimizeAction:
-    case omx::MenuBar::ZoomAction:
-    case omx::MenuBar::BringAllToFrontAction:
-    case RVCloseActionId:
-    case RVSaveActionId:
-    case RVSaveAsActionId:
-    case RVPrintActionId:
-    case RVFontActionId:
-        return true;
-    default:
-        return (id >= RVImportSourceTextActionId && id <= RVPrintTranslationActionId)
-            || (id >= RVSpellingActionId && id <= RVCheckSpellingAsYouTypeActionId)
-            || (id >= RVLanguagePreferencesActionId && id <= RVActualTextSizeActionId);
-    }
-}
 
 QString lastFileDirectory()
 {
@@ -209,12 +174,17 @@ void RVController::validateAction(int id, QAction *action, bool enabled)
 {
     if (!action)
         return;
-    if (isAlwaysEnabled(id))
+    switch (RVActionTable::enabling(id)) {
+    case RVActionTable::Enabling::Always:
         action->setEnabled(true);
-    else if (followsActivation(id))
+        break;
+    case RVActionTable::Enabling::WhileActive:
         action->setEnabled(enabled);
-    else
+        break;
+    case RVActionTable::Enabling::ByEditorView:
         action->setEnabled(enabled && m_editorView->isActionEnabled(id, action, true));
+        break;
+    }
 }
 
 void RVController::validateActions()

@@ -12,61 +12,6 @@
 
 namespace {
 
-// The command actions in the order they are registered, with their texts.
-const struct {
-    int id;
-    const char *text;
-} Commands[] = {
-    { RVNewActionId, QT_TRANSLATE_NOOP("RVMenuBar", "New") },
-    { RVOpenActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Open...") },
-    { RVCloseActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Close") },
-    { RVSaveActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Save...") },
-    { RVSaveAsActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Save As...") },
-    { RVRevertToSavedActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Revert to Saved") },
-    { RVPageSetupActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Page Setup...") },
-    { RVPrintActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Print...") },
-    { RVImportSourceTextActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Import Source Text...") },
-    { RVExportSourceTextActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Source Text...") },
-    { RVExportTranslationActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Translation...") },
-    { RVUndoActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Undo") },
-    { RVRedoActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Redo") },
-    { RVCutActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Cut") },
-    { RVCopyActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Copy") },
-    { RVPasteActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Paste") },
-    { RVDeleteActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Delete") },
-    { RVSelectAllActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Select All") },
-    { RVTranslateActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Translate") },
-    { RVUndoSourceTextActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Undo - Source Text") },
-    { RVRedoSourceTextActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Redo - Source Text") },
-    { RVUndoTranslationActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Undo - Translation") },
-    { RVRedoTranslationActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Redo - Translation") },
-    { RVSpellingActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Spelling...") },
-    { RVCheckSpellingAsYouTypeActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Check Spelling as You Type") },
-    { RVReverseLanguagesActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Reverse Languages") },
-    { RVLanguagePreferencesActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Language Preferences...") },
-    { RVFullScreenActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Enter Full Screen") },
-    { RVChangeLayoutOrientationActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Change Layout Orientation") },
-    { RVMakeTextBiggerActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Make Text Bigger") },
-    { RVMakeTextSmallerActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Make Text Smaller") },
-    { RVActualTextSizeActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Actual Text Size") },
-    { RVFontActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Font...") },
-    { RVGettingStartedActionId, QT_TRANSLATE_NOOP("RVMenuBar", "Getting Started") },
-};
-
-// The commands re-judged after every change of the document state.
-const int PaneStateCommands[] = {
-    RVUndoActionId, RVRedoActionId, RVCutActionId, RVCopyActionId, RVPasteActionId,
-    RVDeleteActionId, RVSelectAllActionId, RVTranslateActionId, RVUndoSourceTextActionId,
-    RVRedoSourceTextActionId, RVUndoTranslationActionId, RVRedoTranslationActionId, RVSpellingActionId,
-    RVCheckSpellingAsYouTypeActionId, RVReverseLanguagesActionId,
-};
-
-// The per-pane undo and redo stand only in the context menu.
-bool isContextMenuOnly(int id)
-{
-    return id >= RVUndoSourceTextActionId && id <= RVRedoTranslationActionId;
-}
-
 // A separator in a list of menu entries.
 constexpr int Separator = RVSeparatorActionId;
 
@@ -94,18 +39,19 @@ void RVMenuBar::registerActions()
 {
     omx::MenuBar::registerActions();
 
-    for (const auto &command : Commands) {
-        QAction *commandAction = new QAction(tr(command.text), this);
-        const QKeySequence keys = RVActionTable::keySequence(command.id);
+    for (const RVActionTable::Command &command : RVActionTable::commands()) {
+        if (!command.menuText)
+            continue;
+        QAction *commandAction = new QAction(tr(command.menuText), this);
+        const QKeySequence keys = command.keySequence();
         if (!keys.isEmpty())
             commandAction->setShortcut(keys);
-        if (command.id == RVCheckSpellingAsYouTypeActionId)
+        if (command.flags & RVActionTable::Checkable)
             commandAction->setCheckable(true);
         addAction(command.id, commandAction);
-        if (std::find(std::begin(PaneStateCommands), std::end(PaneStateCommands), command.id)
-            != std::end(PaneStateCommands))
+        if (command.flags & RVActionTable::FollowsDocumentState)
             m_actionIds.append(command.id);
-        if (isContextMenuOnly(command.id))
+        if (command.flags & RVActionTable::ContextMenuOnly)
             connect(commandAction, &QAction::triggered, this, &omx::MenuBar::onActionTriggered);
     }
 }

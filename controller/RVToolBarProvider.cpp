@@ -13,52 +13,6 @@
 
 namespace {
 
-// The tool-bar actions in the order they are made, with text and tool tip,
-// and the name of the icon.
-const struct {
-    int id;
-    const char *text;
-    const char *icon;
-} ToolBarActions[] = {
-    { RVNewActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "New"), "file-new" },
-    { RVOpenActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Open"), "file-open" },
-    { RVSaveActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Save"), "file-save" },
-    { RVPrintActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Print"), "file-print" },
-    { RVImportSourceTextActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Import Source Text..."),
-      "file-import-source" },
-    { RVExportSourceTextActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Export Source Text..."),
-      "file-export-source" },
-    { RVPrintSourceTextActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Print Source Text..."),
-      "file-print-source" },
-    { RVExportTranslationActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Export Translation..."),
-      "file-export-translation" },
-    { RVPrintTranslationActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Print Translation..."),
-      "file-print-translation" },
-    { RVUndoSourceTextActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Undo - Source Text"), "edit-undo" },
-    { RVRedoSourceTextActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Redo - Source Text"), "edit-redo" },
-    { RVUndoTranslationActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Undo - Translation"),
-      "edit-undo-translation" },
-    { RVRedoTranslationActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Redo - Translation"),
-      "edit-redo-translation" },
-    { RVCutActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Cut"), "edit-cut" },
-    { RVCopyActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Copy"), "edit-copy" },
-    { RVPasteActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Paste"), "edit-paste" },
-    { RVSpellingActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Spelling..."), "lingu-spelling" },
-    { RVReverseLanguagesActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Reverse Languages"), "language-switch" },
-    { RVChangeLayoutOrientationActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Change Layout Orientation"),
-      "view-split-orientation" },
-    { RVMakeTextBiggerActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Make Text Bigger"), "view-zoom-in" },
-    { RVMakeTextSmallerActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Make Text Smaller"), "view-zoom-out" },
-    { RVActualTextSizeActionId, QT_TRANSLATE_NOOP("RVToolBarProvider", "Actual Text Size"),
-      "view-zoom-actual-size" },
-};
-
-// The commands re-judged after every change of the document state.
-const int PaneStateCommands[] = {
-    RVUndoSourceTextActionId, RVRedoSourceTextActionId, RVUndoTranslationActionId, RVRedoTranslationActionId,
-    RVCutActionId, RVCopyActionId, RVPasteActionId, RVSpellingActionId, RVReverseLanguagesActionId,
-};
-
 // The buttons of the tool bar, in five groups.
 const int ToolBarLayout[] = {
     RVNewActionId, RVOpenActionId, RVSaveActionId, RVSeparatorActionId,
@@ -93,18 +47,17 @@ RVToolBarProvider::~RVToolBarProvider() = default;
 
 void RVToolBarProvider::createActions()
 {
-    for (const auto &row : ToolBarActions) {
-        const QString text = tr(row.text);
+    for (const RVActionTable::Command &command : RVActionTable::toolBarCommands()) {
+        const QString text = tr(command.toolBarText);
         QAction *toolBarAction = new QAction(text, this);
         toolBarAction->setToolTip(text);
-        toolBarAction->setIcon(QIcon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(row.icon))));
-        const QKeySequence keys = RVActionTable::keySequence(row.id);
+        toolBarAction->setIcon(QIcon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(command.icon))));
+        const QKeySequence keys = command.keySequence();
         if (!keys.isEmpty())
             toolBarAction->setShortcut(keys);
-        registerAction(row.id, toolBarAction);
-        if (std::find(std::begin(PaneStateCommands), std::end(PaneStateCommands), row.id)
-            != std::end(PaneStateCommands))
-            m_actionIds.append(row.id);
+        registerAction(command.id, toolBarAction);
+        if (command.flags & RVActionTable::FollowsDocumentState)
+            m_actionIds.append(command.id);
     }
 }
 
