@@ -1,19 +1,9 @@
-// Paints rilvane's tool-bar icons and writes the resource file that lists
-// them:
-//   painttoolbar <output folder> <qrc file>
-// Our own simple drawings, 24 x 24 pixels, the size the tool bar shows.
+// rilvane's tool-bar icons: our own simple drawings, 24 x 24 pixels, the size
+// the tool bar shows.
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include "Icons.h"
+
 #include <QPainterPath>
-#include <QTextStream>
-
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -26,8 +16,6 @@ const QColor TranslationColor(0x23, 0x96, 0x4f);
 const QColor FolderColor(0xf0, 0xb9, 0x3a);
 const QColor Metal(0x7d, 0x88, 0x96);
 const QColor Alert(0xd3, 0x2f, 0x2f);
-
-using Painting = std::function<void(QPainter &)>;
 
 QPen outlinePen(qreal width = 1.2)
 {
@@ -107,23 +95,11 @@ void turnArrow(QPainter &p, bool redo, const QColor &color)
 
 void folder(QPainter &p)
 {
-    QPainterPath back;
-    back.moveTo(2, 6);
-    back.lineTo(8, 6);
-    back.lineTo(10, 8);
-    back.lineTo(19, 8);
-    back.lineTo(19, 19);
-    back.lineTo(2, 19);
-    back.closeSubpath();
+    const QPainterPath back = closedPath({ { 2, 6 }, { 8, 6 }, { 10, 8 }, { 19, 8 }, { 19, 19 }, { 2, 19 } });
     p.setPen(outlinePen());
     p.setBrush(FolderColor.darker(115));
     p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(5, 11);
-    front.lineTo(22, 11);
-    front.lineTo(19, 19);
-    front.lineTo(2, 19);
-    front.closeSubpath();
+    const QPainterPath front = closedPath({ { 5, 11 }, { 22, 11 }, { 19, 19 }, { 2, 19 } });
     p.setBrush(FolderColor);
     p.drawPath(front);
 }
@@ -132,13 +108,7 @@ void floppy(QPainter &p)
 {
     p.setPen(outlinePen());
     p.setBrush(SourceColor.darker(120));
-    QPainterPath body;
-    body.moveTo(3, 3);
-    body.lineTo(18, 3);
-    body.lineTo(21, 6);
-    body.lineTo(21, 21);
-    body.lineTo(3, 21);
-    body.closeSubpath();
+    const QPainterPath body = closedPath({ { 3, 3 }, { 18, 3 }, { 21, 6 }, { 21, 21 }, { 3, 21 } });
     p.drawPath(body);
     p.setBrush(QColor(0xe8, 0xec, 0xf1));
     p.drawRect(QRectF(7, 3, 9, 6));
@@ -206,25 +176,6 @@ void clipboard(QPainter &p)
     lines(p, QRectF(12.5, 12, 5, 6), Outline);
 }
 
-void spellingMark(QPainter &p)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Outline);
-    p.drawText(QRectF(0, 1, IconSize, 12), Qt::AlignCenter, QStringLiteral("abc"));
-    QPainterPath wave;
-    wave.moveTo(3, 17);
-    for (qreal x = 3; x < 20; x += 4) {
-        wave.quadTo(x + 1, 15, x + 2, 17);
-        wave.quadTo(x + 3, 19, x + 4, 17);
-    }
-    p.setPen(QPen(Alert, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(wave);
-}
-
 void languageSwitch(QPainter &p)
 {
     arrow(p, QPointF(3, 8), QPointF(21, 8), SourceColor, 2.4);
@@ -244,26 +195,27 @@ void splitOrientation(QPainter &p)
     p.drawLine(QPointF(12, 12), QPointF(12, 21));
 }
 
-void magnifier(QPainter &p, const QString &mark)
+const SpellingMark Spelling{ 11, Outline, QRectF(0, 1, IconSize, 12), QPointF(3, 17), 20, 2, QPen(Alert, 1.5) };
+
+const Magnifier Glass{ Outline,
+                       QLineF(15, 15, 21.5, 21.5),
+                       outlinePen(1.6),
+                       QColor(0xe3, 0xef, 0xfb),
+                       QRectF(2.5, 2.5, 14, 14),
+                       2,
+                       QLineF(6, 9.5, 13, 9.5),
+                       QLineF(9.5, 6, 9.5, 13) };
+
+// The actual-size glass carries "1:1" instead of a sign.
+void actualSize(QPainter &p)
 {
-    p.setPen(QPen(Outline, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(15, 15), QPointF(21.5, 21.5));
-    p.setPen(outlinePen(1.6));
-    p.setBrush(QColor(0xe3, 0xef, 0xfb));
-    p.drawEllipse(QPointF(9.5, 9.5), 7, 7);
-    p.setPen(QPen(Outline, 2, Qt::SolidLine, Qt::RoundCap));
-    if (mark == QLatin1String("+") || mark == QLatin1String("-"))
-        p.drawLine(QPointF(6, 9.5), QPointF(13, 9.5));
-    if (mark == QLatin1String("+"))
-        p.drawLine(QPointF(9.5, 6), QPointF(9.5, 13));
-    if (mark == QLatin1String("1:1")) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(7);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Outline);
-        p.drawText(QRectF(2.5, 2.5, 14, 14), Qt::AlignCenter, mark);
-    }
+    magnifier(p, Glass, ZoomSign::None);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(7);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Outline);
+    p.drawText(QRectF(2.5, 2.5, 14, 14), Qt::AlignCenter, QStringLiteral("1:1"));
 }
 
 // A painting with the badge of the pane it is for in the bottom right corner.
@@ -279,17 +231,10 @@ Painting forPane(const Painting &painting, const QColor &pane)
 
 } // namespace
 
-int main(int argc, char **argv)
+IconSet toolBarIcons()
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: painttoolbar <output folder> <qrc file>\n");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-
     const auto printerFor = [](const QColor &color) { return [color](QPainter &p) { printer(p, color); }; };
-    const QList<QPair<QString, Painting>> icons = {
+    QList<Icon> icons = {
         { "ToolBar/file-new",
           [](QPainter &p) {
               sheet(p, QRectF(4.5, 2.5, 14, 19));
@@ -312,41 +257,21 @@ int main(int argc, char **argv)
         { "ToolBar/edit-cut", [](QPainter &p) { scissors(p); } },
         { "ToolBar/edit-copy", [](QPainter &p) { copies(p); } },
         { "ToolBar/edit-paste", [](QPainter &p) { clipboard(p); } },
-        { "ToolBar/lingu-spelling", [](QPainter &p) { spellingMark(p); } },
+        { "ToolBar/lingu-spelling", [](QPainter &p) { spellingMark(p, Spelling); } },
         { "ToolBar/language-switch", [](QPainter &p) { languageSwitch(p); } },
         { "ToolBar/view-split-orientation", [](QPainter &p) { splitOrientation(p); } },
-        { "ToolBar/view-zoom-in", [](QPainter &p) { magnifier(p, QStringLiteral("+")); } },
-        { "ToolBar/view-zoom-out", [](QPainter &p) { magnifier(p, QStringLiteral("-")); } },
-        { "ToolBar/view-zoom-actual-size", [](QPainter &p) { magnifier(p, QStringLiteral("1:1")); } },
+        { "ToolBar/view-zoom-in", [](QPainter &p) { magnifier(p, Glass, ZoomSign::In); } },
+        { "ToolBar/view-zoom-out", [](QPainter &p) { magnifier(p, Glass, ZoomSign::Out); } },
+        { "ToolBar/view-zoom-actual-size", actualSize },
         // The compact tool-bar widget's buttons and slider ends.
         { "styles/kx_switch", [](QPainter &p) { languageSwitch(p); } },
         { "styles/kx_undo", [](QPainter &p) { turnArrow(p, false, Outline); } },
         { "styles/kx_redo", [](QPainter &p) { turnArrow(p, true, Outline); } },
-        { "styles/kx_spell", [](QPainter &p) { spellingMark(p); } },
-        { "styles/kx_zoomIn", [](QPainter &p) { magnifier(p, QStringLiteral("+")); } },
-        { "styles/kx_zoomOut", [](QPainter &p) { magnifier(p, QStringLiteral("-")); } },
+        { "styles/kx_spell", [](QPainter &p) { spellingMark(p, Spelling); } },
+        { "styles/kx_zoomIn", [](QPainter &p) { magnifier(p, Glass, ZoomSign::In); } },
+        { "styles/kx_zoomOut", [](QPainter &p) { magnifier(p, Glass, ZoomSign::Out); } },
     };
 
-    if (!QDir().mkpath(out.path()))
-        return 1;
-    QFile qrc(QString::fromLocal8Bit(argv[2]));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
-    QTextStream list(&qrc);
-    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n";
-    for (const auto &icon : icons) {
-        QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        icon.second(painter);
-        painter.end();
-        const QString name = icon.first + QStringLiteral(".png");
-        if (!QDir().mkpath(QFileInfo(out.filePath(name)).path()) || !image.save(out.filePath(name)))
-            return 1;
-        list << "        <file>" << name << "</file>\n";
-    }
-    list << "    </qresource>\n</RCC>\n";
-    return 0;
+    return { IconSize, IconSize, QImage::Format_ARGB32_Premultiplied,
+             QPainter::Antialiasing | QPainter::TextAntialiasing, icons };
 }
