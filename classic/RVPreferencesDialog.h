@@ -1,33 +1,16 @@
 #ifndef RV_CLASSIC_RVPREFERENCESDIALOG_H
 #define RV_CLASSIC_RVPREFERENCESDIALOG_H
 
-#include <QDialog>
+#include "common/RVPreferencesDialogBase.h"
 
-class QListWidget;
-class QListWidgetItem;
-class QStackedWidget;
-
-// The modal preferences of rilvane-classic: the pages' own entries in a
-// column on the left, the chosen page on the right. OK applies every page
-// and closes only when all of them applied.
-class RVPreferencesDialog : public QDialog
+// rilvane-classic's preferences dialog: the shared dialog in the classic
+// looks (larger icons, a line above the buttons).
+class RVPreferencesDialog : public RVPreferencesDialogBase
 {
     Q_OBJECT
 
 public:
     explicit RVPreferencesDialog(QWidget *parent = nullptr);
-    ~RVPreferencesDialog() override;
-
-private slots:
-    void changePage(QListWidgetItem *current, QListWidgetItem *previous);
-    void saveChanges();
-
-private:
-    void setupUi();
-    void addPages();
-
-    QListWidget *pageList;
-    QStackedWidget *pages;
 };
 
 #endif

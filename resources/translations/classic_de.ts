@@ -415,21 +415,6 @@
     </message>
 </context>
 <context>
-    <name>RVPreferencesDialog</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>RVRecentFileHandler</name>
     <message>
         <source>Clear Menu</source>

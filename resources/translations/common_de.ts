@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>RVPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RVSpellCheckDialog</name>
     <message>
         <source>Spelling</source>
