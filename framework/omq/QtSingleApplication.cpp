@@ -1,6 +1,6 @@
 #include "omq/QtSingleApplication.h"
 
-#include "omq/ChannelServer.h"
+#include "omq/InstanceChannel.h"
 #include "omq/QtAppDelegate.h"
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
@@ -11,18 +11,12 @@
 #include "omx/UpdateService.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -32,24 +26,7 @@ namespace omq {
 
 namespace {
 
-// The receiver answers every message with one of these bytes.
-const char AcceptedReply = 'A';
-const char RefusedReply = 'R';
-
 const char BringToFrontOption[] = "-bringToFront";
-
-// How long a connection may take to deliver its whole message.
-constexpr int ReceiveTimeoutMs = 10000;
-// How much Qt reads from a connection ahead of us.
-constexpr qint64 ReadAheadBytes = 64 * 1024;
-// Pause before listening again when the channel could not be reopened.
-constexpr int RelistenDelayMs = 1000;
-// The lock that serialises taking the channel: when a holder counts as gone,
-// and how long to wait for it.
-constexpr int ChannelLockStaleMs = 10000;
-constexpr int ChannelLockWaitMs = 5000;
-// How long a running instance may take to accept the probe connection.
-constexpr int ProbeTimeoutMs = 1000;
 
 QString userId()
 {
@@ -60,35 +37,13 @@ QString userId()
 #endif
 }
 
-// Reads a forwarded argument list. The element count is checked against the
-// bytes that are there before anything is allocated, so a bogus count cannot
-// exhaust memory; trailing bytes make the message invalid.
-bool decodeMessage(const QByteArray &payload, QStringList *arguments)
-{
-    QDataStream stream(payload);
-    stream.setVersion(QDataStream::Qt_5_15);
-    quint32 count = 0;
-    stream >> count;
-    // Every string takes at least its four-byte length.
-    if (stream.status() != QDataStream::Ok || count > quint32(payload.size() - 4) / 4)
-        return false;
-    arguments->clear();
-    for (quint32 i = 0; i < count; ++i) {
-        QString argument;
-        stream >> argument;
-        if (stream.status() != QDataStream::Ok)
-            return false;
-        arguments->append(argument);
-    }
-    return stream.atEnd();
-}
-
 } // namespace
 
 QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder)
     : QApplication(argc, argv)
     , m_guiEnabled(guiEnabled)
     , m_preferencesFolder(preferencesFolder)
+    , m_channel(new InstanceChannel(this))
     , m_appDelegate(new QtAppDelegate(this))
 {
     // The help manager must exist before the program's own constructor
@@ -103,8 +58,7 @@ QtSingleApplication::~QtSingleApplication()
     // destructor, which may still be asked for help.
     delete m_helpManager.data();
     omx::MenuBar::releaseSharedMenuBar();
-    if (m_server)
-        m_server->closeChannel();
+    m_channel->close();
 }
 
 bool QtSingleApplication::isGuiEnabled() const
@@ -134,15 +88,9 @@ QSettings *QtSingleApplication::settings() const
 
 QString QtSingleApplication::serverName() const
 {
-    // Per user and per program, hashed into a short name so that the path
-    // stays within the socket name limit whatever the folder.
-    const QByteArray key = (userId() + QLatin1Char('\n') + QCoreApplication::organizationName() + QLatin1Char('\n')
-                            + QCoreApplication::applicationName())
-                               .toUtf8();
-    const QString name = QStringLiteral("omq-")
-        + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
-    const QString folder = ChannelServer::privateFolder(name.size());
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+    // Per user and per program.
+    return InstanceChannel::channelName(userId() + QLatin1Char('\n') + QCoreApplication::organizationName()
+                                        + QLatin1Char('\n') + QCoreApplication::applicationName());
 }
 
 bool QtSingleApplication::isRunning()
@@ -151,96 +99,14 @@ bool QtSingleApplication::isRunning()
     return m_running;
 }
 
-namespace {
-
-// Connects to the channel; true when a process of this user answers there.
-bool connectToOwnInstance(QLocalSocket *socket, const QString &serverName, int timeoutMs)
-{
-    socket->connectToServer(serverName);
-    if (!socket->waitForConnected(timeoutMs))
-        return false;
-    if (ChannelServer::isSameUserPeer(socket->socketDescriptor()))
-        return true;
-    qCWarning(RV_FRAMEWORK) << "single-instance channel: a process of another user listens at" << serverName;
-    socket->abort();
-    return false;
-}
-
-// Two programs starting at once must not both remove and re-create the
-// socket; the lock file serialises the check. Taken or not, the check goes on.
-void lockChannel(QLockFile *lock)
-{
-    lock->setStaleLockTime(ChannelLockStaleMs);
-    lock->tryLock(ChannelLockWaitMs);
-}
-
-// True when a process of this user answers at the channel.
-bool ownInstanceAnswers(const QString &serverName)
-{
-    QLocalSocket probe;
-    if (!connectToOwnInstance(&probe, serverName, ProbeTimeoutMs))
-        return false;
-    probe.disconnectFromServer();
-    return true;
-}
-
-} // namespace
-
 void QtSingleApplication::claimChannel()
 {
     if (m_channelChecked)
         return;
     m_channelChecked = true;
-    m_running = false;
-    m_serverName = serverName();
-    if (m_serverName.isEmpty())
-        return;
-
-    QLockFile lock(m_serverName + QStringLiteral(".lock"));
-    lockChannel(&lock);
-    if (ownInstanceAnswers(m_serverName)) {
-        m_running = true;
-        return;
-    }
-
-    // Nobody of ours answers: whatever is left at the name belongs to an
-    // instance that ended without cleaning up, or to nobody we trust.
-    m_server = new ChannelServer(this);
-    connect(m_server, &QLocalServer::newConnection, this, &QtSingleApplication::onNewConnection);
-    connect(m_server, &ChannelServer::listeningLost, this, &QtSingleApplication::onListeningLost, Qt::QueuedConnection);
-    if (!listenOnChannel()) {
-        delete m_server;
-        m_server = nullptr;
-    }
-}
-
-bool QtSingleApplication::listenOnChannel()
-{
-    QLocalServer::removeServer(m_serverName);
-    if (m_server->listenAt(m_serverName))
-        return true;
-    qCWarning(RV_FRAMEWORK) << "single-instance channel unavailable:" << m_server->errorString();
-    return false;
-}
-
-void QtSingleApplication::onListeningLost()
-{
-    // Qt stops listening for good after an accept error (most often: no
-    // file descriptor left). The connections held are what used them up.
-    const QList<QLocalSocket *> sockets = m_pending.keys();
-    for (QLocalSocket *socket : sockets)
-        dropConnection(socket);
-    qCWarning(RV_FRAMEWORK) << "single-instance channel closed:" << m_server->errorString() << "- listening again";
-
-    QLockFile lock(m_serverName + QStringLiteral(".lock"));
-    lockChannel(&lock);
-    // A later start may have taken the name meanwhile; it keeps it.
-    if (ownInstanceAnswers(m_serverName)) {
-        qCWarning(RV_FRAMEWORK) << "single-instance channel taken over by another instance";
-        return;
-    }
-    if (!listenOnChannel())
-        QTimer::singleShot(RelistenDelayMs, this, &QtSingleApplication::onListeningLost);
+    m_running = m_channel->claim(serverName());
+    connect(m_channel, &InstanceChannel::messageReceived, this, &QtSingleApplication::handleOtherInstanceMessage,
+            Qt::UniqueConnection);
 }
 
 bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments, int timeoutMs)
@@ -254,150 +120,7 @@ bool QtSingleApplication::sendOtherInstanceMessage(const QStringList &arguments,
         if (QFileInfo(message.at(i)).isRelative())
             message[i] = QDir::current().absoluteFilePath(message.at(i));
     }
-
-    QByteArray payload;
-    {
-        QDataStream stream(&payload, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_5_15);
-        stream << message;
-    }
-    if (payload.size() > MaxMessageSize)
-        return false;
-
-    QLocalSocket socket;
-    if (!connectToOwnInstance(&socket, m_serverName, timeoutMs))
-        return false;
-    QByteArray frame(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
-    frame += payload;
-    socket.write(frame);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(timeoutMs))
-            return false;
-    }
-    if (!socket.bytesAvailable() && !socket.waitForReadyRead(timeoutMs))
-        return false;
-    char reply = 0;
-    const bool accepted = socket.getChar(&reply) && reply == AcceptedReply;
-    socket.disconnectFromServer();
-    return accepted;
-}
-
-void QtSingleApplication::onNewConnection()
-{
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (m_pending.size() >= MaxPendingConnections)
-            dropIdlestConnection(nullptr);
-        // Qt reads no more than this ahead of us.
-        socket->setReadBufferSize(ReadAheadBytes);
-        m_pending.insert(socket, PendingMessage { QByteArray(), 0, ++m_activity });
-        connect(socket, &QLocalSocket::readyRead, this, &QtSingleApplication::onSocketReadyRead);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A sender that never finishes its message is dropped.
-        QTimer::singleShot(ReceiveTimeoutMs, socket, &QObject::deleteLater);
-        // Only the pointer's value is used: the socket is gone by then.
-        connect(socket, &QObject::destroyed, this, [this, socket] { forgetConnection(socket); });
-        if (socket->bytesAvailable())
-            QMetaObject::invokeMethod(this, &QtSingleApplication::onSocketReadyRead, Qt::QueuedConnection);
-    }
-}
-
-void QtSingleApplication::forgetConnection(QLocalSocket *socket)
-{
-    const auto it = m_pending.find(socket);
-    if (it == m_pending.end())
-        return;
-    m_pendingBytes -= it->reserved;
-    m_pending.erase(it);
-}
-
-void QtSingleApplication::dropConnection(QLocalSocket *socket)
-{
-    forgetConnection(socket);
-    socket->abort();
-    socket->deleteLater();
-}
-
-bool QtSingleApplication::dropIdlestConnection(QLocalSocket *except)
-{
-    QLocalSocket *idlest = nullptr;
-    quint64 oldest = 0;
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        if (it.key() != except && (!idlest || it->lastActivity < oldest)) {
-            idlest = it.key();
-            oldest = it->lastActivity;
-        }
-    }
-    if (!idlest)
-        return false;
-    dropConnection(idlest);
-    return true;
-}
-
-void QtSingleApplication::replyAndClose(QLocalSocket *socket, bool accepted)
-{
-    forgetConnection(socket);
-    socket->write(accepted ? &AcceptedReply : &RefusedReply, 1);
-    socket->flush();
-    socket->disconnectFromServer();
-}
-
-void QtSingleApplication::readAvailable(QLocalSocket *socket, PendingMessage *pending, int upTo)
-{
-    const int held = pending->buffer.size();
-    const qint64 wanted = qMin<qint64>(upTo - held, socket->bytesAvailable());
-    if (wanted <= 0)
-        return;
-    pending->buffer.resize(held + int(wanted));
-    const qint64 got = socket->read(pending->buffer.data() + held, wanted);
-    pending->buffer.resize(held + int(qMax<qint64>(got, 0)));
-    pending->lastActivity = ++m_activity;
-}
-
-bool QtSingleApplication::receive(QLocalSocket *socket)
-{
-    auto it = m_pending.find(socket);
-    readAvailable(socket, &*it, 4);
-    if (it->buffer.size() < 4)
-        return false;
-    const quint32 length = qFromBigEndian<quint32>(it->buffer.constData());
-    if (length > quint32(MaxMessageSize)) {
-        replyAndClose(socket, false);
-        return true;
-    }
-    const int frameSize = 4 + int(length);
-    if (it->reserved < frameSize) {
-        // A frame is held whole, and all of them within MaxPendingBytes: the
-        // idlest other connections make room.
-        while (m_pendingBytes - it->reserved + frameSize > MaxPendingBytes && dropIdlestConnection(socket)) {
-            it = m_pending.find(socket);
-        }
-        m_pendingBytes += frameSize - it->reserved;
-        it->reserved = frameSize;
-        it->buffer.reserve(frameSize);
-    }
-    readAvailable(socket, &*it, frameSize);
-    if (it->buffer.size() < frameSize)
-        return false;
-    QStringList arguments;
-    const bool valid = decodeMessage(it->buffer.mid(4), &arguments);
-    replyAndClose(socket, valid);
-    if (valid)
-        handleOtherInstanceMessage(arguments);
-    return true;
-}
-
-void QtSingleApplication::onSocketReadyRead()
-{
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (!receive(it.key())) {
-            ++it;
-            continue;
-        }
-        // The handler may have run an event loop, and connections may have
-        // gone; start over.
-        it = m_pending.begin();
-    }
+    return m_channel->send(message, timeoutMs);
 }
 
 QList<int> QtSingleApplication::fileArgumentIndexes(const QStringList &arguments)

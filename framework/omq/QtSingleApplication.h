@@ -1,13 +1,13 @@
 #ifndef RV_OMQ_QTSINGLEAPPLICATION_H
 #define RV_OMQ_QTSINGLEAPPLICATION_H
 
+#include "omq/InstanceChannel.h"
+
 #include <QApplication>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
-class QLocalSocket;
 class QMainWindow;
 class QMenu;
 class QSettings;
@@ -18,16 +18,16 @@ class HelpManager;
 
 namespace omq {
 
-class ChannelServer;
 class QtAppDelegate;
 
 // The application base of both programs: one running instance per user and
 // program, a window factory with the list of main windows, the recent-file
 // list and the Recent and Window menus.
 //
-// The first process of a program owns a local socket named after the user
-// and the application name; a later process hands its command line to it
-// with sendOtherInstanceMessage() and exits. In the running instance each
+// The first process of a program owns the single-instance channel
+// (InstanceChannel) named after the user and the application name; a later
+// process hands its command line to it with sendOtherInstanceMessage() and
+// exits. In the running instance each
 // file path of a forwarded list arrives as fileOpenRequest(), and the option
 // "-bringToFront" raises the active main window (through its bringToFront()
 // slot when it has one).
@@ -36,13 +36,12 @@ class QtSingleApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Largest forwarded message accepted, in bytes; longer ones are refused.
-    static constexpr int MaxMessageSize = 1024 * 1024;
-    // Most connections the running instance keeps while their messages
-    // arrive, and most bytes it holds for all of them together; beyond
-    // either, the connection idle longest is dropped.
-    static constexpr int MaxPendingConnections = 16;
-    static constexpr int MaxPendingBytes = 4 * MaxMessageSize;
+    // The channel's bounds: the largest forwarded message accepted, in
+    // bytes; the most connections the running instance keeps while their
+    // messages arrive, and the most bytes it holds for all of them.
+    static constexpr int MaxMessageSize = InstanceChannel::MaxMessageSize;
+    static constexpr int MaxPendingConnections = InstanceChannel::MaxPendingConnections;
+    static constexpr int MaxPendingBytes = InstanceChannel::MaxPendingBytes;
     // Most entries kept in the recent-file list.
     static constexpr int MaxRecentFiles = 10;
 
@@ -148,33 +147,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onNewConnection();
-    void onSocketReadyRead();
-    void onListeningLost();
     void onMainWindowDestroyed(QObject *window);
     void onRecentFileTriggered();
     void onClearRecentFiles();
     void onStartEventLoop();
 
 private:
-    // A connection whose message is still arriving.
-    struct PendingMessage {
-        QByteArray buffer;
-        // Bytes counted against MaxPendingBytes: the whole frame once its
-        // length is known.
-        int reserved = 0;
-        quint64 lastActivity = 0;
-    };
-
     void claimChannel();
-    bool listenOnChannel();
-    void dropConnection(QLocalSocket *socket);
-    void forgetConnection(QLocalSocket *socket);
-    bool dropIdlestConnection(QLocalSocket *except);
-    void replyAndClose(QLocalSocket *socket, bool accepted);
-    void readAvailable(QLocalSocket *socket, PendingMessage *pending, int upTo);
-    // Takes what arrived; true when the connection is done with.
-    bool receive(QLocalSocket *socket);
     void trackMainWindow(QMainWindow *window);
     void bringWindowToFront(QMainWindow *window);
     static QList<int> fileArgumentIndexes(const QStringList &arguments);
@@ -185,11 +164,7 @@ private:
     bool m_channelChecked = false;
     bool m_running = false;
     bool m_servicesStarted = false;
-    QString m_serverName;
-    ChannelServer *m_server = nullptr;
-    QHash<QLocalSocket *, PendingMessage> m_pending;
-    qint64 m_pendingBytes = 0;
-    quint64 m_activity = 0;
+    InstanceChannel *m_channel;
     QtAppDelegate *m_appDelegate;
     QPointer<omx::HelpManager> m_helpManager;
     QList<QMainWindow *> m_mainWindows;
