@@ -104,7 +104,13 @@ bool ChannelServer::isPrivateFolder(const QString &path)
 
 QString ChannelServer::privateFolder(int nameLength)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // A relative runtime folder counts as unset, as the XDG rules say: the
+    // folder check would resolve it against the working folder, the server
+    // against the temporary folder.
+    const QString runtimeVariable = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = !runtimeVariable.isEmpty() && QDir::isRelativePath(runtimeVariable)
+        ? QString()
+        : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() && runtime.size() + 1 + nameLength <= MaxSocketPathLength && isPrivateFolder(runtime))
         return runtime;
 

@@ -24,10 +24,10 @@ public:
     bool listenAt(const QString &name);
     void closeChannel();
 
-    // A short folder for the channel: the runtime folder when it is private
-    // and short enough for a socket name of nameLength characters, else a
-    // folder of this user's own in the temporary folder, created 0700. Empty
-    // when no private folder can be had.
+    // A short folder for the channel: the runtime folder when it is
+    // absolute, private and short enough for a socket name of nameLength
+    // characters, else a folder of this user's own in the temporary folder,
+    // created 0700. Empty when no private folder can be had.
     static QString privateFolder(int nameLength);
     // True when the folder is a real folder (no link) of this user that
     // nobody else can write.

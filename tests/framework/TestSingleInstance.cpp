@@ -417,6 +417,7 @@ void TestSingleInstance::channelLivesInAPrivateFolder_data()
     QTest::newRow("no runtime folder") << "none";
     QTest::newRow("a runtime folder of another user: never the shared temporary folder") << "foreign";
     QTest::newRow("a runtime folder too deep for a socket name") << "deep";
+    QTest::newRow("a relative runtime folder counts as none") << "relative";
 }
 
 void TestSingleInstance::channelLivesInAPrivateFolder()
@@ -432,6 +433,13 @@ void TestSingleInstance::channelLivesInAPrivateFolder()
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
     else if (setting == QLatin1String("deep"))
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), deepFolder());
+    if (setting == QLatin1String("relative")) {
+        // A private folder as seen from the probe's working folder.
+        const QString relative = QFileInfo(m_caseDir).fileName() + QStringLiteral("/relative-runtime");
+        QVERIFY(QDir(m_workDir.path()).mkpath(relative));
+        QVERIFY(::chmod(QFile::encodeName(m_workDir.filePath(relative)).constData(), 0700) == 0);
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), relative);
+    }
     if (setting == QLatin1String("foreign")) {
         const QString foreign = m_caseDir + QStringLiteral("/foreign-runtime");
         QVERIFY(QDir().mkpath(foreign));
@@ -448,6 +456,7 @@ void TestSingleInstance::channelLivesInAPrivateFolder()
             channel = line.mid(8);
     }
     QVERIFY(!channel.isEmpty());
+    QVERIFY2(QFileInfo(channel).isAbsolute(), qPrintable(channel));
     // Room for the terminating zero in every platform's socket address.
     QVERIFY2(QFile::encodeName(channel).size() < 104, qPrintable(channel));
     QVERIFY2(isPrivateFolder(QFileInfo(channel).path()), qPrintable(channel));
