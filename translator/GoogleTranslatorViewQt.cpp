@@ -267,6 +267,8 @@ void GoogleTranslatorViewQt::beginLoad()
     m_usable = false;
     m_httpStatus = 0;
     m_httpErrorUrl.clear();
+    if (m_requestState == RequestState::Answered)
+        m_requestState = RequestState::Idle;
     if (m_requestState != RequestState::Idle && m_requestState != RequestState::Waiting)
         failRequest(tr("The translation page was reloaded before it answered."));
     QTimer::singleShot(setting(LoadLimitKey, DefaultLoadLimitMs), this, [this, load] { onLoadLimit(load); });
@@ -649,24 +651,53 @@ void GoogleTranslatorViewQt::failRequest(const QString &reason)
 
 void GoogleTranslatorViewQt::reportResult()
 {
-    if (m_requestState == RequestState::Answering)
+    if (m_requestState == RequestState::Answering) {
+        // The page script reports the transliteration right after the
+        // translation, in the same poll; the request ends once that poll is
+        // over.
+        m_requestState = RequestState::Answered;
+        const int request = m_request;
+        QTimer::singleShot(0, this, [this, request] {
+            if (request == m_request && m_requestState == RequestState::Answered)
+                m_requestState = RequestState::Idle;
+        });
+    } else if (m_requestState == RequestState::Answered) {
         m_requestState = RequestState::Idle;
+    }
     m_handler->translationChanged();
     m_handler->setTranslatorReady(true);
 }
 
-void GoogleTranslatorViewQt::onTranslationChanged(const QString &translation)
+bool GoogleTranslatorViewQt::takesResult(bool transliteration) const
 {
     if (m_ignoreResults)
+        return false;
+    // Translate-as-you-type: the page translates by itself, without a click.
+    if (m_interactive)
+        return true;
+    return m_requestState == RequestState::Answering
+        || (transliteration && m_requestState == RequestState::Answered);
+}
+
+void GoogleTranslatorViewQt::onTranslationChanged(const QString &translation)
+{
+    if (!takesResult(false)) {
+        // Nothing asked for it: it must not replace what the pane shows.
+        qCInfo(RV_TRANSLATOR) << "translation of the page outside a request dropped";
+        if (m_requestState == RequestState::Answered)
+            m_requestState = RequestState::Idle;
         return;
+    }
     m_translation = cleanResult(translation);
     reportResult();
 }
 
 void GoogleTranslatorViewQt::onTransliterationChanged(const QString &transliteration)
 {
-    if (m_ignoreResults)
+    if (!takesResult(true)) {
+        qCInfo(RV_TRANSLATOR) << "transliteration of the page outside a request dropped";
         return;
+    }
     m_transliteration = cleanResult(transliteration);
     reportResult();
 }

@@ -16,7 +16,9 @@ class RVTranslatorHost;
 //
 // Every request ends in exactly one outcome: its own result
 // (translationChanged()), a cancel, or a failure after a bounded wait
-// (setTranslatorReady(true), then translationFailed(reason)). A request made
+// (setTranslatorReady(true), then translationFailed(reason)). What the page
+// reports outside a request is dropped, unless translate-as-you-type is on,
+// where the page answers by itself. A request made
 // while no page is usable waits for the page; a new request drops the one
 // before it. The bounds are settings of the framework's store.
 class GoogleTranslatorViewQt : public QWebView, public RVTranslator
@@ -107,7 +109,8 @@ private:
         Waiting, // made before the page was usable
         Feeding,
         Clicking, // fed; the click is due
-        Answering // clicked; waiting for the first result
+        Answering, // clicked; waiting for the first result
+        Answered // its result has come; its transliteration may follow in the same poll
     };
 
     void changeLanguage(QString &code, const QString &iso);
@@ -134,6 +137,7 @@ private:
     void onDeadline(int deadline);
     void failRequest(const QString &reason);
     void reportResult();
+    bool takesResult(bool transliteration) const;
 
     static int setting(const char *key, int defaultValue);
     static QString readResourceText(const QString &path);

@@ -104,6 +104,7 @@ QByteArray TranslationPageServer::pageFor(const QUrl &url)
     config["renderNothing"] = m_options.renderNothing;
     config["dialogs"] = m_options.dialogs;
     config["navigateOnLoad"] = m_options.navigateOnLoad;
+    config["initialResult"] = m_options.initialResult;
     // JSON inside a script element: nothing may close the element or end a
     // string literal early.
     QString json = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));

@@ -28,6 +28,7 @@ public:
         bool renderNothing = false; // the click shows nothing
         bool dialogs = false; // the page asks for confirmation, a prompt and shows an alert on load
         QString navigateOnLoad; // the page goes to this address as soon as it loads
+        QString initialResult; // markup the page shows in its result box as it loads, unasked
     };
 
     explicit TranslationPageServer(QObject *parent = nullptr);

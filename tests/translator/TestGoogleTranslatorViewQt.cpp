@@ -68,6 +68,8 @@ private slots:
     void slowAnswer_data();
     void slowAnswer();
     void pageRendersNothing();
+    void resultOutsideARequestIsDropped_data();
+    void resultOutsideARequestIsDropped();
     void cancelDuringFeeding_data();
     void cancelDuringFeeding();
     void emptyText();
@@ -443,6 +445,60 @@ void TestGoogleTranslatorViewQt::pageRendersNothing()
     engine->translate("hello");
     QTRY_COMPARE(harness->count("translationChanged"), 1);
     QCOMPARE(engine->translation(), QString("hallo"));
+}
+
+void TestGoogleTranslatorViewQt::resultOutsideARequestIsDropped_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("the page shows a result as it loads") << "load";
+    QTest::newRow("the page pushes a result before the first request") << "before";
+    QTest::newRow("the page pushes a result after a request ended") << "after";
+    QTest::newRow("the page pushes a result after a request failed") << "failed";
+}
+
+void TestGoogleTranslatorViewQt::resultOutsideARequestIsDropped()
+{
+    QFETCH(QString, when);
+    const QString pushed = ".......... Unasked<br>text";
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("translation of the page outside a request dropped"));
+    TranslatorHarness &harness = *m_harness;
+    GoogleTranslatorViewQt *engine = harness.engine();
+    QString before;
+
+    if (when == "load") {
+        TranslationPageServer::PageOptions options;
+        options.initialResult = pushed;
+        m_server.setPageOptions(options);
+        engine->setLanguages("en", "de");
+        QVERIFY(harness.waitUntilSettled());
+    } else {
+        QVERIFY(settled());
+        if (when == "after") {
+            engine->translate("hello");
+            QTRY_COMPARE(harness.count("translationChanged"), 1);
+            before = "hallo";
+        } else if (when == "failed") {
+            harness.evaluate("config.renderNothing = true;");
+            engine->translate("hello");
+            QTRY_COMPARE_WITH_TIMEOUT(harness.count("failed"), 1, OutcomeTimeoutMs);
+            harness.evaluate("config.renderNothing = false;");
+        }
+        harness.clearCalls();
+        harness.evaluate(QString("pushResult('%1');").arg(pushed));
+    }
+
+    // Two polls of the page later: nothing reached the handler.
+    QTRY_COMPARE(harness.evaluate("translatedText").toString(), pushed);
+    QTest::qWait(700);
+    QVERIFY2(!harness.calls().contains("translationChanged"), qPrintable(harness.calls().join(' ')));
+    QCOMPARE(engine->translation(), before);
+
+    // The next request still gets its own result.
+    harness.clearCalls();
+    engine->translate("cat");
+    QTRY_COMPARE(harness.count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), QString("katze"));
+    QCOMPARE(harness.calls().last(), QString("ready(true)"));
 }
 
 void TestGoogleTranslatorViewQt::cancelDuringFeeding_data()
@@ -876,6 +932,11 @@ void TestGoogleTranslatorViewQt::interactiveModeCanBeTurnedOn()
     QTRY_COMPARE(harness->count("ready(true)"), 1);
     QCOMPARE(harness->calls(), QStringList({ "ready(true)" }));
     QCOMPARE(harness->evaluate("standIn.interactive").toBool(), true);
+
+    // The page now answers by itself, without a request, and that counts.
+    harness->evaluate("pushResult('.......... Hallo');");
+    QTRY_COMPARE(harness->engine()->translation(), QString("Hallo"));
+    QCOMPARE(harness->calls().mid(1), QStringList({ "translationChanged", "ready(true)" }));
 }
 
 void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
@@ -894,10 +955,13 @@ void TestGoogleTranslatorViewQt::hostOffersOnlyResultCallbacks()
     QTest::qWait(50);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // A report from the page outside a request is taken as a result.
+    // A report from the page outside a request is dropped; the callbacks
+    // still serve the next request on this page.
     harness->evaluate("qtHost.onTranslationChanged('.......... Hallo<br>Welt')");
-    QCOMPARE(harness->engine()->translation(), QString("Hallo\nWelt"));
-    QCOMPARE(harness->calls(), QStringList({ "translationChanged", "ready(true)" }));
+    QCOMPARE(harness->engine()->translation(), QString());
+    QCOMPARE(harness->calls(), QStringList());
+    harness->engine()->translate("hello\nworld");
+    QTRY_COMPARE(harness->engine()->translation(), QString("hallo\nwelt"));
 
     harness->engine()->setLanguages("en", "fr");
     QTRY_COMPARE(harness->count("ready(true)"), 2);
