@@ -14,6 +14,12 @@ RVPrinting::DialogAnswer &dialogAnswer()
     return answer;
 }
 
+QString &lastPrinted()
+{
+    static QString text;
+    return text;
+}
+
 bool askForPrinter(QPrinter *printer, QWidget *parent)
 {
     if (dialogAnswer())
@@ -39,15 +45,18 @@ void RVPrinting::print(QWidget *parent, int kind, QTextEdit *source, QTextEdit *
         return;
     switch (kind) {
     case SourceText:
+        lastPrinted() = source->toPlainText();
         source->print(&printer);
         break;
     case TranslationText:
+        lastPrinted() = translation->toPlainText();
         translation->print(&printer);
         break;
     default: {
         QTextDocument page;
         page.setHtml(bothTextsPage(sourceLanguageName, source->toPlainText(), targetLanguageName,
                                    translation->toPlainText()));
+        lastPrinted() = page.toPlainText();
         page.print(&printer);
         break;
     }
@@ -68,4 +77,9 @@ QString RVPrinting::bothTextsPage(const QString &sourceLanguageName, const QStri
 void RVPrinting::setDialogAnswer(const DialogAnswer &answer)
 {
     dialogAnswer() = answer;
+}
+
+QString RVPrinting::lastPrintedText()
+{
+    return lastPrinted();
 }

@@ -38,6 +38,10 @@ public:
     // test may point at a file) and answers whether to print.
     using DialogAnswer = std::function<bool(QPrinter *printer)>;
     static void setDialogAnswer(const DialogAnswer &answer);
+
+    // The plain text that the last print put on the printer, so that a test
+    // can tell what was printed without reading the printout back.
+    static QString lastPrintedText();
 };
 
 #endif
