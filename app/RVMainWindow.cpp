@@ -35,6 +35,10 @@ RVMainWindow::RVMainWindow(QWidget *parent)
     updateGeometry();
 
     connect(m_controller, &RVController::notifyUpdateWindowTitle, this, &RVMainWindow::onUpdateWindowTitle);
+    // Accepted preferences are the application's; each window's editor takes
+    // them up.
+    connect(RVApplication::instance(), &RVApplication::notifySettingsChanged, m_controller->editorView(),
+            &RVEditorView::applySettings);
     // The application finds the window that shows a path by its file path,
     // and brings it forward instead of loading the document twice.
     connect(m_controller->editorView(), &RVEditorView::notifyFileNameChanged, this, &QWidget::setWindowFilePath);

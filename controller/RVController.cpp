@@ -58,11 +58,6 @@ RVController::RVController(omq::QtMainWindow *window)
     m_menuBar->createMenus();
     m_window->setMenuBar(m_menuBar);
 
-    // The application object is the program's own, above this library: its
-    // signal is found by name, where it has one.
-    QObject *application = QCoreApplication::instance();
-    if (application && application->metaObject()->indexOfSignal("notifySettingsChanged()") >= 0)
-        connect(application, SIGNAL(notifySettingsChanged()), m_editorView, SLOT(applySettings()));
     connect(m_editorView, QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured), this,
             &RVController::onShowMessageBox);
     connect(m_editorView, &RVEditorView::notifyModificationChanged, this, &RVController::onDocumentModified);

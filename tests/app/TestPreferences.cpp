@@ -1,6 +1,8 @@
 #include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
+#include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
+#include "editor/RVTextEdit.h"
 #include "common/RVGeneralPreferencePage.h"
 #include "common/RVSettings.h"
 
@@ -46,6 +48,7 @@ private slots:
     void formCells_data();
     void formCells();
     void classicForm();
+    void acceptedSettingsReachTheWindow();
 
 private:
     QSettings *store() const { return RVSettings::instance()->settings(); }
@@ -386,6 +389,20 @@ void TestPreferences::classicForm()
              QStringLiteral("Confirm unsaved changes when closing"));
     QVERIFY(current.findChild<QLabel *>("label_7")->alignment() & Qt::AlignRight);
     QCOMPARE(page.findChild<QLabel *>("label_7")->alignment(), QLabel().alignment());
+}
+
+void TestPreferences::acceptedSettingsReachTheWindow()
+{
+    QScopedPointer<QMainWindow> window(RVApplication::instance()->newMainWindow());
+    QVERIFY(window);
+    QFont font(family(0));
+    font.setPointSize(17);
+    RVSettings::instance()->setEditorFont(font);
+    emit RVApplication::instance()->notifySettingsChanged();
+    const QList<RVTextEdit *> panes = window->findChildren<RVTextEdit *>();
+    QCOMPARE(panes.size(), 2);
+    for (RVTextEdit *pane : panes)
+        QCOMPARE(pane->font().pointSize(), 17);
 }
 
 RV_APPLICATION_TEST_MAIN(TestPreferences)
