@@ -368,8 +368,10 @@ void RVEditorView::switchLanguages()
 {
     const QString sourceText = sourceTextEdit->toPlainText();
     const QString translationText = targetTextEdit->toPlainText();
-    sourceTextEdit->setPlainText(translationText);
-    targetTextEdit->setPlainText(sourceText);
+    // The document was modified if either pane was.
+    const bool modified = isModified();
+    replacePaneText(sourceTextEdit, translationText, modified);
+    replacePaneText(targetTextEdit, sourceText, modified);
     setLanguages(m_targetLanguage, m_sourceLanguage);
 }
 
@@ -384,7 +386,7 @@ void RVEditorView::translate()
 {
     const QString text = sourceTextEdit->toPlainText();
     if (m_sourceLanguage.isoCode() == m_targetLanguage.isoCode()) {
-        targetTextEdit->setPlainText(text);
+        replacePaneText(targetTextEdit, text, targetTextEdit->isModified());
         return;
     }
     m_progressDialog->setMinimumDuration(ProgressMinimumDurationMs);
@@ -712,6 +714,17 @@ void RVEditorView::restoreState(const RVDocumentState &state)
     setPaneText(sourceTextEdit, state.sourceText());
     setTargetLanguage(state.targetIsoCode());
     setPaneText(targetTextEdit, state.targetText());
+}
+
+// setPlainText leaves a pane unmodified. A command that puts a text into a
+// pane leaves it as the user's typing would: modified when it was, or when
+// its text changed.
+void RVEditorView::replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified)
+{
+    const bool modified = wasModified || pane->toPlainText() != text;
+    pane->setPlainText(text);
+    if (modified)
+        pane->setModified(true);
 }
 
 // The pane's highlighter checks text as it arrives, before Qt lays it out. A

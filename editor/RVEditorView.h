@@ -131,6 +131,7 @@ private:
     void setup();
     void loadSettings();
     void setTranslationText(const QString &text);
+    void replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified);
     void setPaneText(RVTextEdit *pane, const QString &text);
     bool canTranslate() const;
 

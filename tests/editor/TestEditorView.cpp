@@ -97,6 +97,8 @@ private slots:
     void choosingInAPopupFollowsThrough();
     void transliterationBoxFollowsTarget();
     void switchLanguagesTradesTextsAndLanguages();
+    void commandsThatReplaceTextsKeepItModified_data();
+    void commandsThatReplaceTextsKeepItModified();
     void toggleOrientation();
 
     // Active pane
@@ -452,6 +454,69 @@ void TestEditorView::switchLanguagesTradesTextsAndLanguages()
     QCOMPARE(popup(*view, "sourceLanguagePopup")->currentText(), QString("German"));
     QCOMPARE(popup(*view, "targetLanguagePopup")->currentText(), QString("English"));
     QVERIFY(view->isModified());
+}
+
+// Reverse Languages and a same-language Translate put texts into the panes;
+// the document is modified afterwards whenever a text changed, and stays
+// modified when it was, as typing would have left it.
+void TestEditorView::commandsThatReplaceTextsKeepItModified_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("sourceText");
+    QTest::addColumn<QString>("translationText");
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<bool>("modified");
+    const int reverse = RVReverseLanguagesActionId;
+    const int translate = RVTranslateActionId;
+    QTest::newRow("reverse, equal languages: a typed source moves across")
+        << reverse << "en" << "" << "" << "sourceTextEdit" << true;
+    QTest::newRow("reverse, equal languages: a saved document's texts trade places")
+        << reverse << "en" << "Hello" << "Goodbye" << "" << true;
+    QTest::newRow("reverse, equal languages and equal texts: nothing changes")
+        << reverse << "en" << "Hello" << "Hello" << "" << false;
+    QTest::newRow("reverse, equal texts: a typed change stays")
+        << reverse << "en" << "Hello!" << "Hello" << "targetTextEdit" << true;
+    QTest::newRow("reverse, different languages: always modified")
+        << reverse << "de" << "Hello" << "Hello" << "" << true;
+    QTest::newRow("translate, equal languages: an edited translation is replaced")
+        << translate << "en" << "Hello" << "Hello" << "targetTextEdit" << true;
+    QTest::newRow("translate, equal languages: a saved document takes its source")
+        << translate << "en" << "Hello" << "an old translation" << "" << true;
+    QTest::newRow("translate, equal languages: the same text changes nothing")
+        << translate << "en" << "Hello" << "Hello" << "" << false;
+}
+
+void TestEditorView::commandsThatReplaceTextsKeepItModified()
+{
+    QFETCH(int, command);
+    QFETCH(QString, target);
+    QFETCH(QString, sourceText);
+    QFETCH(QString, translationText);
+    QFETCH(QString, typedInto);
+    QFETCH(bool, modified);
+    RVSettings::instance()->setTargetLanguageIsoCode(target);
+    auto view = makeView();
+    source(*view)->setPlainText(sourceText);
+    translation(*view)->setPlainText(translationText);
+    view->setModified(false);
+    if (!typedInto.isEmpty()) {
+        auto *pane = view->findChild<RVTextEdit *>(typedInto);
+        pane->moveCursor(QTextCursor::End);
+        QTest::keyClicks(pane, "!");
+        QVERIFY(view->isModified());
+    }
+    const QString expectedSource = source(*view)->toPlainText();
+    const QString expectedTranslation = translation(*view)->toPlainText();
+    view->performAction(command, nullptr);
+    if (command == RVReverseLanguagesActionId) {
+        QCOMPARE(source(*view)->toPlainText(), expectedTranslation);
+        QCOMPARE(translation(*view)->toPlainText(), expectedSource);
+    } else {
+        QCOMPARE(translation(*view)->toPlainText(), expectedSource);
+    }
+    QCOMPARE(view->isModified(), modified);
+    QCOMPARE(view->documentTitle().endsWith('*'), modified);
 }
 
 void TestEditorView::toggleOrientation()
