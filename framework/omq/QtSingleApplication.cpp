@@ -39,10 +39,8 @@ QString userId()
 
 } // namespace
 
-QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder)
+QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool, const QString &)
     : QApplication(argc, argv)
-    , m_guiEnabled(guiEnabled)
-    , m_preferencesFolder(preferencesFolder)
     , m_channel(new InstanceChannel(this))
     , m_appDelegate(new QtAppDelegate(this))
 {
@@ -59,16 +57,6 @@ QtSingleApplication::~QtSingleApplication()
     delete m_helpManager.data();
     omx::MenuBar::releaseSharedMenuBar();
     m_channel->close();
-}
-
-bool QtSingleApplication::isGuiEnabled() const
-{
-    return m_guiEnabled;
-}
-
-QString QtSingleApplication::preferencesFolder() const
-{
-    return m_preferencesFolder;
 }
 
 QtSingleApplication *QtSingleApplication::instance()
@@ -422,11 +410,6 @@ void QtSingleApplication::checkForUpdates()
 {
     // The update service owns the (plain) answer that no update feed exists.
     omx::UpdateService::instance()->checkForUpdates();
-}
-
-bool QtSingleApplication::event(QEvent *event)
-{
-    return QApplication::event(event);
 }
 
 } // namespace omq

@@ -45,13 +45,10 @@ public:
     // Most entries kept in the recent-file list.
     static constexpr int MaxRecentFiles = 10;
 
-    // guiEnabled and preferencesFolder are kept for callers that ask;
-    // settings live in the platform's per-user configuration.
+    // Both programs pass guiEnabled and preferencesFolder; neither is
+    // needed here: settings live in the platform's per-user configuration.
     QtSingleApplication(int &argc, char **argv, bool guiEnabled, const QString &preferencesFolder);
     ~QtSingleApplication() override;
-
-    bool isGuiEnabled() const;
-    QString preferencesFolder() const;
 
     static QtSingleApplication *instance();
     static void setOrganizationDomain(const QString &domain);
@@ -121,8 +118,6 @@ public:
     // Empty and untitled names are not recorded.
     void prependRecentFile(const QString &path);
 
-    bool event(QEvent *event) override;
-
 signals:
     void fileOpenRequest(const QString &path);
 
@@ -159,8 +154,6 @@ private:
     static QList<int> fileArgumentIndexes(const QStringList &arguments);
     static QStringList filePathsOf(const QStringList &arguments);
 
-    bool m_guiEnabled;
-    QString m_preferencesFolder;
     bool m_channelChecked = false;
     bool m_running = false;
     bool m_servicesStarted = false;
