@@ -4,7 +4,6 @@
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
 #include "controller/RVController.h"
-#include "controller/RVMenuBar.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVLanguageManager.h"
@@ -18,7 +17,6 @@
 #include "omx/AboutDialog.h"
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
-#include "omx/MenuBar.h"
 #include "omx/MenuBarEvent.h"
 #include "omx/SubscriptionDialog.h"
 
