@@ -194,11 +194,6 @@ void HelpManager::subscribeNesletter()
     emit requestSubscribeNesletter();
 }
 
-void HelpManager::subscribeNewsletter()
-{
-    subscribeNesletter();
-}
-
 void HelpManager::openProductWebsite()
 {
     open(productUrl());

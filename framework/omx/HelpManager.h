@@ -78,7 +78,6 @@ public slots:
     void showHelp();
     void checkForUpdates();
     void subscribeNesletter();
-    void subscribeNewsletter();
 
     void openProductWebsite();
     void openSupportWebsite();
