@@ -77,7 +77,6 @@ AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::setFullProductName(const QString &name)
 {
-    m_productName = name;
     m_nameLabel->setText(name);
     setWindowTitle(tr("About %1").arg(name));
 }

@@ -42,7 +42,6 @@ private:
     QLabel *m_copyrightLabel;
     QTextBrowser *m_creditsBrowser;
     QPushButton *m_acknowledgementsButton;
-    QString m_productName;
     QString m_copyrightYears;
     QString m_acknowledgementsPath;
 };
