@@ -105,7 +105,6 @@ private slots:
 private:
     void adaptForm();
     void setup();
-    void connectPane(RVTextEdit *pane);
     void enableAction(int id, bool enable);
     bool supportsTransliteration(const omx::WebLanguage &language) const;
 
