@@ -1,6 +1,5 @@
 #include "controller/RVController.h"
 
-#include "controller/Logging.h"
 #include "controller/RVActionTable.h"
 #include "controller/RVMenuBar.h"
 #include "controller/RVToolBarProvider.h"

@@ -1,3 +1,0 @@
-#include "controller/Logging.h"
-
-Q_LOGGING_CATEGORY(RV_CONTROLLER, "rilvane.controller")
