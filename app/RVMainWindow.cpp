@@ -6,8 +6,6 @@
 #include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
 
-#include "omx/Settings.h"
-
 #include <QAction>
 #include <QCloseEvent>
 
@@ -145,20 +143,10 @@ void RVMainWindow::changeEvent(QEvent *event)
 
 void RVMainWindow::readSettings()
 {
-    omx::Settings *settings = omx::Settings::instance();
-    const QByteArray geometry = settings->mainWindowGeometry();
-    if (geometry.isEmpty())
-        setGeometry(200, 100, 800, 600);
-    else
-        restoreGeometry(geometry);
-    restoreState(settings->mainWindowState(), 0);
+    readWindowSettings(QRect(200, 100, 800, 600), DefaultPlacement::ClientArea);
 }
 
 void RVMainWindow::writeSettings()
 {
-    omx::Settings *settings = omx::Settings::instance();
-    settings->setMainWindowGeometry(saveGeometry());
-    settings->setMainWindowState(saveState(0));
-    settings->setValue(QStringLiteral("/mainwindow/geometry/maximized"), isMaximized());
-    settings->sync();
+    writeWindowSettings();
 }

@@ -38,9 +38,6 @@ constexpr int DefaultX = 200;
 constexpr int DefaultY = 100;
 constexpr int DefaultWidth = 800;
 constexpr int DefaultHeight = 600;
-constexpr int StateVersion = 0;
-
-const char MaximizedKey[] = "/mainwindow/geometry/maximized";
 
 // Who receives an action's signal.
 enum class Receiver {
@@ -358,24 +355,12 @@ void RVMainWindow::createToolBars()
 
 void RVMainWindow::readSettings()
 {
-    omx::Settings *settings = omx::Settings::instance();
-    const QByteArray geometry = settings->mainWindowGeometry();
-    if (!geometry.isEmpty()) {
-        restoreGeometry(geometry);
-    } else {
-        move(DefaultX, DefaultY);
-        resize(DefaultWidth, DefaultHeight);
-    }
-    restoreState(settings->mainWindowState(), StateVersion);
+    readWindowSettings(QRect(DefaultX, DefaultY, DefaultWidth, DefaultHeight), DefaultPlacement::FrameCorner);
 }
 
 void RVMainWindow::writeSettings()
 {
-    omx::Settings *settings = omx::Settings::instance();
-    settings->setMainWindowGeometry(saveGeometry());
-    settings->setMainWindowState(saveState(StateVersion));
-    settings->setValue(QLatin1String(MaximizedKey), isMaximized());
-    settings->sync();
+    writeWindowSettings();
 }
 
 void RVMainWindow::closeEvent(QCloseEvent *event)

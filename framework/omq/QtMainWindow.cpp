@@ -1,9 +1,18 @@
 #include "omq/QtMainWindow.h"
 
+#include "omx/Settings.h"
+
 #include <QAction>
 #include <QEvent>
 
 namespace omq {
+
+namespace {
+
+constexpr int StateVersion = 0;
+const char MaximizedKey[] = "/mainwindow/geometry/maximized";
+
+} // namespace
 
 QtMainWindow::QtMainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -83,6 +92,30 @@ void QtMainWindow::showChildWindows()
         if (child)
             child->show();
     }
+}
+
+void QtMainWindow::readWindowSettings(const QRect &defaultGeometry, DefaultPlacement placement)
+{
+    omx::Settings *settings = omx::Settings::instance();
+    const QByteArray geometry = settings->mainWindowGeometry();
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    } else if (placement == DefaultPlacement::ClientArea) {
+        setGeometry(defaultGeometry);
+    } else {
+        move(defaultGeometry.topLeft());
+        resize(defaultGeometry.size());
+    }
+    restoreState(settings->mainWindowState(), StateVersion);
+}
+
+void QtMainWindow::writeWindowSettings()
+{
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setMainWindowGeometry(saveGeometry());
+    settings->setMainWindowState(saveState(StateVersion));
+    settings->setValue(QLatin1String(MaximizedKey), isMaximized());
+    settings->sync();
 }
 
 } // namespace omq

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 class QAction;
 
@@ -11,7 +12,8 @@ namespace omq {
 
 // The main-window base of both programs. It owns full-screen switching
 // (F11 or Ctrl+Meta+F, or toggleFullScreen()) and tells the subclass about
-// every change of the mode through setFullScreenMode(), whoever caused it.
+// every change of the mode through setFullScreenMode(), whoever caused it,
+// and reads and writes the window's geometry in the framework's settings.
 class QtMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -42,6 +44,20 @@ protected:
     virtual void setFullScreenMode(bool on);
 
     bool event(QEvent *event) override;
+
+    // How a window without a stored geometry takes its default rectangle:
+    // as its client area (setGeometry), or with its frame's corner at the
+    // rectangle's (move, then resize).
+    enum class DefaultPlacement {
+        ClientArea,
+        FrameCorner
+    };
+    // Restores the stored geometry, or takes the default one when none is
+    // stored, then the stored dock and tool-bar state.
+    void readWindowSettings(const QRect &defaultGeometry, DefaultPlacement placement);
+    // Stores the geometry, the dock and tool-bar state and whether the
+    // window is maximised (which nothing reads back), and writes them out.
+    void writeWindowSettings();
 
 private:
     QAction *m_fullScreenAction;
