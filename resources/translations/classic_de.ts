@@ -517,17 +517,5 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
-    <message>
-        <source>Ignore spelling</source>
-        <translation>Schreibweise ignorieren</translation>
-    </message>
-    <message>
-        <source>Learn spelling</source>
-        <translation>Schreibweise lernen</translation>
-    </message>
-    <message>
-        <source>No Guesses Found</source>
-        <translation>Keine Vorschläge gefunden</translation>
-    </message>
 </context>
 </TS>

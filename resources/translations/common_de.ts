@@ -168,4 +168,19 @@
         <translation>Die Datei „%1“ kann leider nicht gespeichert werden.</translation>
     </message>
 </context>
+<context>
+    <name>RVTextPane</name>
+    <message>
+        <source>Ignore spelling</source>
+        <translation>Schreibweise ignorieren</translation>
+    </message>
+    <message>
+        <source>Learn spelling</source>
+        <translation>Schreibweise lernen</translation>
+    </message>
+    <message>
+        <source>No Guesses Found</source>
+        <translation>Keine Vorschläge gefunden</translation>
+    </message>
+</context>
 </TS>

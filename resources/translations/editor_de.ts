@@ -16,19 +16,4 @@
         <translation>Die Übersetzung ist leider fehlgeschlagen.</translation>
     </message>
 </context>
-<context>
-    <name>RVTextEdit</name>
-    <message>
-        <source>Ignore spelling</source>
-        <translation>Schreibweise ignorieren</translation>
-    </message>
-    <message>
-        <source>Learn spelling</source>
-        <translation>Schreibweise lernen</translation>
-    </message>
-    <message>
-        <source>No Guesses Found</source>
-        <translation>Keine Vorschläge gefunden</translation>
-    </message>
-</context>
 </TS>

@@ -1,0 +1,270 @@
+#include "common/RVTextPane.h"
+
+#include "common/Logging.h"
+#include "common/RVMisspellingSearch.h"
+#include "common/RVTextFile.h"
+#include "common/RVWaitCursor.h"
+#include "spelling/RVSpellCheckHighlighter.h"
+#include "spelling/RVSpellCheckManager.h"
+#include "spelling/RVSpellChecker.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScopedPointer>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+const QString TransliterationResource = QStringLiteral("rv_app://translit");
+const QColor TransliterationBackground(255, 252, 208);
+
+// The resource name as the document's HTML gives it. Qt 5 refuses the
+// underscore in "rv_app" as a scheme and keeps the whole text as the path of
+// an invalid URL.
+QString resourceText(const QUrl &name)
+{
+    return name.isValid() ? name.toString() : name.path();
+}
+
+} // namespace
+
+RVTextPane::RVTextPane(RVEdition edition, QWidget *parent)
+    : QTextEdit(parent)
+    , m_edition(edition)
+{
+    setUp();
+}
+
+RVTextPane::RVTextPane(RVEdition edition, const QString &text, QWidget *parent)
+    : QTextEdit(text, parent)
+    , m_edition(edition)
+{
+    setUp();
+}
+
+RVTextPane::~RVTextPane() = default;
+
+void RVTextPane::setUp()
+{
+    document()->setUseDesignMetrics(true);
+    m_ignoreAction = new QAction(tr("Ignore spelling"), this);
+    m_learnAction = new QAction(tr("Learn spelling"), this);
+    m_highlighter = new RVSpellCheckHighlighter(this);
+    connect(this, &QTextEdit::undoAvailable, this, &RVTextPane::setCanUndo);
+    connect(this, &QTextEdit::redoAvailable, this, &RVTextPane::setCanRedo);
+}
+
+RVSpellChecker *RVTextPane::spellChecker() const
+{
+    return RVSpellCheckManager::instance()->checker(m_language);
+}
+
+void RVTextPane::learnWord(const QString &word)
+{
+    spellChecker()->learnWord(word);
+    m_highlighter->rehighlight();
+}
+
+void RVTextPane::ignoreWord(const QString &word)
+{
+    spellChecker()->ignoreWord(word);
+    m_highlighter->rehighlight();
+}
+
+bool RVTextPane::findNextMisspelledWord()
+{
+    const QTextCursor found = RVMisspellingSearch::next(textCursor(), spellChecker());
+    if (found.isNull())
+        return false;
+    m_foundCursor = found;
+    setTextCursor(found);
+    ensureCursorVisible();
+    emit notifyMisspelledWordFound(found.selectedText());
+    return true;
+}
+
+void RVTextPane::replaceFound(const QString &text)
+{
+    // A null cursor as the pane's cursor would leave nowhere to type.
+    if (m_foundCursor.isNull())
+        return;
+    m_foundCursor.insertText(text);
+    setTextCursor(m_foundCursor);
+}
+
+QString RVTextPane::language() const
+{
+    return m_language;
+}
+
+void RVTextPane::setLanguage(const QString &isoCode)
+{
+    if (isoCode == m_language)
+        return;
+    m_language = isoCode;
+    m_highlighter->changeLanguage(isoCode);
+}
+
+bool RVTextPane::isSpellCheckEnabled() const
+{
+    return m_highlighter->isEnabled();
+}
+
+void RVTextPane::setSpellCheckEnabled(bool enable)
+{
+    m_highlighter->setEnabled(enable);
+}
+
+bool RVTextPane::canUndo() const
+{
+    return m_canUndo;
+}
+
+bool RVTextPane::canRedo() const
+{
+    return m_canRedo;
+}
+
+void RVTextPane::setCanUndo(bool enable)
+{
+    m_canUndo = enable;
+    // Whoever enables commands on text changes sees a change of undo
+    // availability too.
+    emit textChanged();
+}
+
+void RVTextPane::setCanRedo(bool enable)
+{
+    m_canRedo = enable;
+    emit textChanged();
+}
+
+bool RVTextPane::hasSelection() const
+{
+    return textCursor().hasSelection();
+}
+
+bool RVTextPane::isModified() const
+{
+    return document()->isModified();
+}
+
+void RVTextPane::setModified(bool modified)
+{
+    document()->setModified(modified);
+}
+
+void RVTextPane::increaseZoom()
+{
+    ++m_zoomSteps;
+    zoomIn(1);
+}
+
+void RVTextPane::decreaseZoom()
+{
+    --m_zoomSteps;
+    zoomOut(1);
+}
+
+void RVTextPane::resetZoom()
+{
+    if (m_zoomSteps < 0)
+        zoomIn(-m_zoomSteps);
+    else if (m_zoomSteps > 0)
+        zoomOut(m_zoomSteps);
+    m_zoomSteps = 0;
+}
+
+void RVTextPane::setViewSize(const QSizeF &size)
+{
+    m_viewSize = size;
+}
+
+QImage RVTextPane::renderTextImage(const QString &text)
+{
+    const int width = int(m_viewSize.width() - 2 * document()->documentMargin());
+    QTextDocument scratch;
+    scratch.setDefaultFont(font());
+    scratch.setUseDesignMetrics(true);
+    scratch.setTextWidth(width);
+    scratch.setPlainText(text);
+
+    const QSizeF size = scratch.size();
+    QImage image(qRound(size.width()), qRound(size.height()), QImage::Format_RGB32);
+    image.fill(TransliterationBackground);
+    QPainter painter(&image);
+    scratch.drawContents(&painter);
+    return image;
+}
+
+bool RVTextPane::isTransliterationImage(int type, const QUrl &name)
+{
+    return !name.isEmpty() && type == QTextDocument::ImageResource && resourceText(name) == TransliterationResource;
+}
+
+bool RVTextPane::readFile(const QString &path)
+{
+    RVTextFile file(m_edition);
+    QString text;
+    if (!file.read(path, text)) {
+        emit notifyErrorOccured(file.error().message, file.error().hint);
+        return false;
+    }
+    {
+        // A long text takes a while to lay out; rilvane shows it.
+        QScopedPointer<RVWaitCursor> waitCursor(m_edition == RVEdition::Current ? new RVWaitCursor : nullptr);
+        setPlainText(text);
+    }
+    setModified(true);
+    return true;
+}
+
+bool RVTextPane::writeFile(const QString &path)
+{
+    RVTextFile file(m_edition);
+    if (!file.write(path, toPlainText())) {
+        qCWarning(RV_COMMON) << "text file not saved:" << path << file.error().hint;
+        emit notifyErrorOccured(file.error().message, file.error().hint);
+        return false;
+    }
+    return true;
+}
+
+void RVTextPane::contextMenuEvent(QContextMenuEvent *event)
+{
+    QTextCursor cursor = cursorForPosition(event->pos());
+    cursor.movePosition(QTextCursor::StartOfWord);
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    m_contextWord = cursor.selectedText();
+    RVSpellChecker *checker = spellChecker();
+    if (!checker->isValid() || m_contextWord.isEmpty() || checker->isCorrect(m_contextWord)) {
+        showContextMenuWithoutSpelling(event, cursor);
+        return;
+    }
+    m_contextCursor = cursor;
+    QScopedPointer<QMenu> menu(new QMenu);
+    const QStringList suggestions = checker->suggestions(m_contextWord);
+    for (const QString &suggestion : suggestions)
+        menu->addAction(suggestion);
+    if (suggestions.isEmpty())
+        menu->addAction(tr("No Guesses Found"))->setEnabled(false);
+    menu->addSeparator();
+    menu->addAction(m_ignoreAction);
+    menu->addAction(m_learnAction);
+    menu->addSeparator();
+    connect(menu.data(), &QMenu::triggered, this, &RVTextPane::performContextMenuAction);
+    menu->exec(event->globalPos());
+}
+
+void RVTextPane::performContextMenuAction(QAction *action)
+{
+    if (action == m_ignoreAction)
+        ignoreWord(m_contextWord);
+    else if (action == m_learnAction)
+        learnWord(m_contextWord);
+    else
+        m_contextCursor.insertText(action->text());
+}

@@ -1,0 +1,117 @@
+#ifndef RV_COMMON_RVTEXTPANE_H
+#define RV_COMMON_RVTEXTPANE_H
+
+#include "common/RVEdition.h"
+#include "common/RVSpellCheckPane.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+
+class QAction;
+class RVSpellCheckHighlighter;
+
+// What the text panes of both programs do alike: spelling while typing in
+// the pane's language, the search for misspellings that the spelling dialog
+// drives, the spelling part of the context menu (suggestions, Ignore and
+// Learn over a misspelled word), undo and redo availability, counted zoom,
+// the modified flag, UTF-8 text files and the picture of a text. The edition
+// picks the small differences; each program's RVTextEdit adds its focus
+// reports, its translator and what its context menu shows over a correct
+// word.
+class RVTextPane : public QTextEdit, public RVSpellCheckPane
+{
+    Q_OBJECT
+
+public:
+    ~RVTextPane() override;
+
+    // The checker of the pane's language: never null, possibly invalid.
+    RVSpellChecker *spellChecker() const override;
+    void learnWord(const QString &word) override;
+    void ignoreWord(const QString &word) override;
+    // Selects the next misspelled word after the one at the cursor, wrapping
+    // once to the start of the text; false, with the cursor left where it was,
+    // when there is none.
+    bool findNextMisspelledWord() override;
+    // Puts text in place of the misspelling found last and leaves the cursor
+    // behind it; without a found misspelling it does nothing.
+    void replaceFound(const QString &text) override;
+
+    QString language() const;
+    bool isSpellCheckEnabled() const;
+
+    bool canUndo() const;
+    bool canRedo() const;
+    bool hasSelection() const;
+
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Zoom steps are counted, so that resetZoom can undo them exactly.
+    void increaseZoom();
+    void decreaseZoom();
+    void resetZoom();
+
+    // The size whose width the picture of a text takes.
+    void setViewSize(const QSizeF &size);
+    // The text drawn on a pale yellow ground, as wide as the view size less
+    // the document's margins.
+    QImage renderTextImage(const QString &text);
+
+    // Replaces the text by a text file's content (UTF-8, or another Unicode
+    // encoding when the file starts with its byte-order mark) and marks the
+    // pane modified; on failure reports notifyErrorOccured(message, hint) and
+    // keeps the text.
+    bool readFile(const QString &path);
+    // Writes the plain text as UTF-8 with a byte-order mark, replacing the
+    // file atomically; the modified flag stays as it was. On failure reports
+    // notifyErrorOccured(message, hint) and the file stays as it was.
+    bool writeFile(const QString &path);
+
+signals:
+    void notifyErrorOccured(QString message, QString hint);
+    void notifyMisspelledWordFound(QString word);
+
+public slots:
+    void setLanguage(const QString &isoCode);
+    void setSpellCheckEnabled(bool enable);
+
+protected:
+    RVTextPane(RVEdition edition, QWidget *parent);
+    RVTextPane(RVEdition edition, const QString &text, QWidget *parent);
+
+    // Whether the resource is the picture of the transliteration, under the
+    // name "rv_app://translit".
+    static bool isTransliterationImage(int type, const QUrl &name);
+
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // The context menu over a correct word or no word; the cursor holds the
+    // word under the mouse.
+    virtual void showContextMenuWithoutSpelling(QContextMenuEvent *event, const QTextCursor &word) = 0;
+
+private slots:
+    void setCanUndo(bool enable);
+    void setCanRedo(bool enable);
+    void performContextMenuAction(QAction *action);
+
+private:
+    void setUp();
+
+    const RVEdition m_edition;
+    bool m_canUndo = false;
+    bool m_canRedo = false;
+    int m_zoomSteps = 0;
+    QSizeF m_viewSize = QSizeF(-1, -1);
+    RVSpellCheckHighlighter *m_highlighter = nullptr;
+    QString m_language;
+    QTextCursor m_foundCursor;
+    QTextCursor m_contextCursor;
+    QString m_contextWord;
+    QAction *m_ignoreAction = nullptr;
+    QAction *m_learnAction = nullptr;
+};
+
+#endif
