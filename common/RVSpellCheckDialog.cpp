@@ -1,6 +1,5 @@
 #include "common/RVSpellCheckDialog.h"
 
-#include "common/Logging.h"
 #include "common/RVSpellCheckPane.h"
 #include "common/RVSpellCheckView.h"
 #include "spelling/RVSpellChecker.h"
@@ -19,7 +18,7 @@ void focusPane(RVSpellCheckPane *pane)
 
 } // namespace
 
-RVSpellCheckDialog::RVSpellCheckDialog(RVSpellCheckView *view, QWidget *parent)
+RVSpellCheckDialog::RVSpellCheckDialog(RVSpellCheckView *view, QWidget *parent, std::nullptr_t)
     : QDialog(parent)
     , m_ui(new Ui::RVSpellCheckDialog)
     , m_editorView(view)
@@ -33,22 +32,6 @@ RVSpellCheckDialog::RVSpellCheckDialog(RVSpellCheckView *view, QWidget *parent)
     m_ui->m_editChooserComboBox->addItem(tr("Source"));
     m_ui->m_editChooserComboBox->addItem(tr("Translation"));
 
-    // The two programs' views declare these signals with their own pane
-    // type, so they are found by name at run time.
-    QObject *sender = dynamic_cast<QObject *>(view);
-    static const struct {
-        const char *signal;
-        const char *slot;
-    } connections[] = {
-        { SIGNAL(notifyMisspelledWordChanged(QString)), SLOT(wordChanged(QString)) },
-        { SIGNAL(notifyActiveTextEditDidChanged(RVTextEdit*)), SLOT(textEditChanged()) },
-        { SIGNAL(notifySourceCursorPositionChanged()), SLOT(sourceCursorDidChanged()) },
-        { SIGNAL(notifyTranslationCursorPositionChanged()), SLOT(targetCursorDidChanged()) },
-    };
-    for (const auto &connection : connections) {
-        if (!sender || !connect(sender, connection.signal, this, connection.slot))
-            qCWarning(RV_COMMON) << "spelling dialog cannot follow the editor view:" << connection.signal + 1;
-    }
     connect(m_ui->m_editChooserComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RVSpellCheckDialog::onEditChooserIndexChanged);
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QScopedPointer>
 
+#include <cstddef>
+
 class QListWidgetItem;
 class RVSpellCheckPane;
 class RVSpellCheckView;
@@ -21,9 +23,19 @@ class RVSpellCheckDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The view must also be the QObject that emits the signals listed in
-    // RVSpellCheckView.
-    RVSpellCheckDialog(RVSpellCheckView *view, QWidget *parent = nullptr);
+    // Over a program's editor view, which emits the signals listed in
+    // RVSpellCheckView with that program's own pane type: the dialog follows
+    // them, connected where the view's type is known.
+    template <typename View>
+    explicit RVSpellCheckDialog(View *view, QWidget *parent = nullptr)
+        : RVSpellCheckDialog(static_cast<RVSpellCheckView *>(view), parent, nullptr)
+    {
+        connect(view, &View::notifyMisspelledWordChanged, this, &RVSpellCheckDialog::wordChanged);
+        connect(view, &View::notifyActiveTextEditDidChanged, this, &RVSpellCheckDialog::textEditChanged);
+        connect(view, &View::notifySourceCursorPositionChanged, this, &RVSpellCheckDialog::sourceCursorDidChanged);
+        connect(view, &View::notifyTranslationCursorPositionChanged, this,
+                &RVSpellCheckDialog::targetCursorDidChanged);
+    }
     ~RVSpellCheckDialog() override;
 
 public slots:
@@ -44,6 +56,9 @@ private slots:
     void targetCursorDidChanged();
 
 private:
+    // The part that needs no signal of the view.
+    RVSpellCheckDialog(RVSpellCheckView *view, QWidget *parent, std::nullptr_t);
+
     void actOnLineEditThenFindNext(void (RVSpellCheckPane::*operation)(const QString &));
     void resetIfActive(int kind);
     void setActiveEdit(RVSpellCheckPane *edit, int kind);
