@@ -1,6 +1,7 @@
 #ifndef RV_CLASSIC_RVACTIONMANAGER_H
 #define RV_CLASSIC_RVACTIONMANAGER_H
 
+#include <QAction>
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
@@ -8,7 +9,8 @@
 #include <QObject>
 #include <QString>
 
-class QAction;
+#include <type_traits>
+
 class QActionGroup;
 class QUndoGroup;
 
@@ -18,6 +20,10 @@ class QUndoGroup;
 class RVActionManager : public QObject
 {
     Q_OBJECT
+
+    // Keeps the compile-checked forms below from taking a slot's name.
+    template <typename Slot>
+    using NotAName = std::enable_if_t<!std::is_convertible<Slot, QString>::value>;
 
 public:
     // The command ids. Separator makes a new separator on every request;
@@ -90,8 +96,41 @@ public:
     QAction *action(int id);
 
     // Makes the action of an id (replacing and deleting an earlier one) and
-    // connects its signal to the receiver's slot, both in SIGNAL()/SLOT()
-    // notation without the leading code ("triggered()", "showAbout()").
+    // connects its trigger to a compile-checked target: a member function of
+    // the receiver, or a function or lambda that the receiver's lifetime
+    // bounds. A target that is renamed then fails to build.
+    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    QAction *createTriggeredAction(int id, Receiver *receiver, Slot slot, bool enabled, Qt::ShortcutContext context)
+    {
+        QAction *action = createAction(id, nullptr, QString(), QString(), enabled, context);
+        connect(action, &QAction::triggered, receiver, slot);
+        return action;
+    }
+    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    QAction *createToggledAction(int id, Receiver *receiver, Slot slot, bool enabled, Qt::ShortcutContext context)
+    {
+        QAction *action = createAction(id, nullptr, QString(), QString(), enabled, context);
+        connect(action, &QAction::toggled, receiver, slot);
+        return action;
+    }
+    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    QAction *createPreferencesAction(int id, Receiver *receiver, Slot slot, bool enabled)
+    {
+        QAction *action = createTriggeredAction(id, receiver, slot, enabled, Qt::WindowShortcut);
+        action->setMenuRole(QAction::PreferencesRole);
+        return action;
+    }
+    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    QAction *createAboutAction(int id, Receiver *receiver, Slot slot, bool enabled)
+    {
+        QAction *action = createTriggeredAction(id, receiver, slot, enabled, Qt::WindowShortcut);
+        action->setMenuRole(QAction::AboutRole);
+        return action;
+    }
+
+    // The same with the slot given by name, in SIGNAL()/SLOT() notation with
+    // or without the leading code ("triggered()", "showAbout()"), for a
+    // receiver whose class is known only at run time.
     QAction *createAction(int id, QObject *receiver, const QString &slot, const QString &signal, bool enabled,
                           Qt::ShortcutContext context);
     QAction *createTriggeredAction(int id, QObject *receiver, const QString &slot, bool enabled,

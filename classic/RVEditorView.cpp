@@ -101,10 +101,8 @@ void RVEditorView::setup()
     // Before the connections: no pop-up slot runs and no action is touched.
     loadSettings();
 
-    // The window is chosen at run time: its slots are found by name.
-    QObject *window = parent();
-    connect(this, SIGNAL(notifyErrorOccured(QString,QString)), window, SLOT(showErrorMessage(QString,QString)));
-    connect(this, SIGNAL(notifyNameChanged(QString)), window, SLOT(setTitle(QString)));
+    // The window that makes the view hears its errors and name; the panes'
+    // errors travel with the view's own.
     connect(m_translator, &RVTranslator::notifyTranslationProcessFinished, this,
             &RVEditorView::translationProcessFinished);
     connect(m_translator, &RVTranslator::notifyErrorOccured, this,
@@ -117,8 +115,8 @@ void RVEditorView::setup()
             &RVEditorView::targetLanguageChanged);
     connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
 
-    connect(sourceTextEdit, SIGNAL(notifyErrorOccured(QString,QString)), window,
-            SLOT(showErrorMessage(QString,QString)));
+    connect(sourceTextEdit, &RVTextEdit::notifyErrorOccured, this,
+            QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured));
     connect(sourceTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
     connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::enableTranslateButton);
     connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
@@ -128,8 +126,8 @@ void RVEditorView::setup()
     connect(sourceTextEdit, &RVTextEdit::cursorPositionChanged, this,
             &RVEditorView::notifySourceCursorPositionChanged);
 
-    connect(targetTextEdit, SIGNAL(notifyErrorOccured(QString,QString)), window,
-            SLOT(showErrorMessage(QString,QString)));
+    connect(targetTextEdit, &RVTextEdit::notifyErrorOccured, this,
+            QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured));
     connect(targetTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
     connect(targetTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
     connect(targetTextEdit, &RVTextEdit::selectionChanged, this, &RVEditorView::validateActions);

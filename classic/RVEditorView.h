@@ -19,9 +19,9 @@ class RVTranslator;
 // with their language pop-ups, the transliteration check box and the
 // Translate button. It translates through its own RVTranslator, keeps the
 // document's name and path, enables the window's edit, zoom, translate and
-// switch actions itself, and reads, writes and prints the document. It must
-// be created with its main window as parent, whose showErrorMessage and
-// setTitle slots it reports to.
+// switch actions itself, and reads, writes and prints the document. Its
+// window hears its errors (the panes' among them) and its name through its
+// signals.
 class RVEditorView : public QWidget, public RVSpellCheckView, private Ui::RVEditorView
 {
     Q_OBJECT
@@ -90,6 +90,8 @@ public slots:
     void reloadSettings();
     void translate();
     void translate(const QString &text);
+    // Spelling while typing in both panes; the window's action 31 drives it.
+    void enableSpellChecking(bool enable);
 
 private slots:
     void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
@@ -100,7 +102,6 @@ private slots:
     void enableSwitchLanguageButton(int index);
     void sourceLanguageChanged(int index);
     void targetLanguageChanged(int index);
-    void enableSpellChecking(bool enable);
 
 private:
     void adaptForm();

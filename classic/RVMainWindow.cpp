@@ -18,6 +18,7 @@
 #include "omx/WebLanguagePair.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
@@ -38,87 +39,6 @@ constexpr int DefaultX = 200;
 constexpr int DefaultY = 100;
 constexpr int DefaultWidth = 800;
 constexpr int DefaultHeight = 600;
-
-// Who receives an action's signal.
-enum class Receiver {
-    Window,
-    Application,
-    HelpManager,
-    View
-};
-
-// How an action is made.
-enum class Kind {
-    Triggered,
-    Toggled,
-    Preferences,
-    About
-};
-
-struct ActionConnection {
-    int id;
-    Receiver receiver;
-    const char *slot;
-    bool enabled;
-    Kind kind;
-};
-
-// Every action of a window with its receiver and state at creation; the view
-// enables the ones created off. The update check (CheckForUpdates) comes from
-// the update service instead.
-const ActionConnection actionConnections[] = {
-    { RVActionManager::Options, Receiver::Window, SLOT(showPreferences()), true, Kind::Preferences },
-    { RVActionManager::About, Receiver::HelpManager, SLOT(showAbout()), true, Kind::About },
-    { RVActionManager::Exit, Receiver::Application, SLOT(closeAllWindows()), true, Kind::Triggered },
-    { RVActionManager::Help, Receiver::Application, SLOT(showHelp()), true, Kind::Triggered },
-    { RVActionManager::ProductWebsite, Receiver::HelpManager, SLOT(openProductWebsite()), true, Kind::Triggered },
-    { RVActionManager::ServicesAndSupport, Receiver::HelpManager, SLOT(openSupportWebsite()), true,
-      Kind::Triggered },
-    { RVActionManager::SendFeedback, Receiver::HelpManager, SLOT(sendFeedback()), true, Kind::Triggered },
-    { RVActionManager::AdditionalProducts, Receiver::HelpManager, SLOT(openAdditionalProductFeed()), true,
-      Kind::Triggered },
-    { RVActionManager::GettingStarted, Receiver::Window, SLOT(showIntroduction()), true, Kind::Triggered },
-    { RVActionManager::SubscribeNewsletter, Receiver::HelpManager, SLOT(subscribeNesletter()), true,
-      Kind::Triggered },
-    { RVActionManager::FollowOnFacebook, Receiver::Window, SLOT(onShowFacebookWebsite()), true, Kind::Triggered },
-    { RVActionManager::FileNew, Receiver::Application, SLOT(newDocument()), true, Kind::Triggered },
-    { RVActionManager::FileOpen, Receiver::Application, SLOT(openDocument()), true, Kind::Triggered },
-    { RVActionManager::FileClose, Receiver::Window, SLOT(fileClose()), true, Kind::Triggered },
-    { RVActionManager::FileSave, Receiver::Window, SLOT(fileSave()), true, Kind::Triggered },
-    { RVActionManager::FileSaveAs, Receiver::Window, SLOT(fileSaveAs()), true, Kind::Triggered },
-    { RVActionManager::FilePrint, Receiver::Window, SLOT(filePrint()), true, Kind::Triggered },
-    { RVActionManager::EditUndo, Receiver::Window, SLOT(editUndo()), false, Kind::Triggered },
-    { RVActionManager::EditRedo, Receiver::Window, SLOT(editRedo()), false, Kind::Triggered },
-    { RVActionManager::EditCut, Receiver::Window, SLOT(editCut()), false, Kind::Triggered },
-    { RVActionManager::EditCopy, Receiver::Window, SLOT(editCopy()), false, Kind::Triggered },
-    { RVActionManager::EditPaste, Receiver::Window, SLOT(editPaste()), false, Kind::Triggered },
-    { RVActionManager::EditDelete, Receiver::Window, SLOT(editDelete()), false, Kind::Triggered },
-    { RVActionManager::EditSelectAll, Receiver::Window, SLOT(editSelectAll()), false, Kind::Triggered },
-    { RVActionManager::SpellingDialog, Receiver::Window, SLOT(showSpellCheckDialog()), true, Kind::Triggered },
-    { RVActionManager::CheckSpellingAsYouType, Receiver::View, SLOT(enableSpellChecking(bool)), true,
-      Kind::Toggled },
-    { RVActionManager::ZoomIn, Receiver::Window, SLOT(zoomIn()), false, Kind::Triggered },
-    { RVActionManager::ZoomOut, Receiver::Window, SLOT(zoomOut()), false, Kind::Triggered },
-    { RVActionManager::ZoomReset, Receiver::Window, SLOT(zoomReset()), false, Kind::Triggered },
-    { RVActionManager::Translate, Receiver::Window, SLOT(translate()), false, Kind::Triggered },
-    { RVActionManager::OpenSource, Receiver::Window, SLOT(fileOpenSource()), true, Kind::Triggered },
-    { RVActionManager::SaveSource, Receiver::Window, SLOT(fileSaveSource()), true, Kind::Triggered },
-    { RVActionManager::PrintSource, Receiver::Window, SLOT(filePrintSource()), true, Kind::Triggered },
-    { RVActionManager::SaveTranslation, Receiver::Window, SLOT(fileSaveTranslation()), true, Kind::Triggered },
-    { RVActionManager::PrintTranslation, Receiver::Window, SLOT(filePrintTranslation()), true, Kind::Triggered },
-    { RVActionManager::SwitchLanguages, Receiver::Window, SLOT(languageSwitch()), true, Kind::Triggered },
-    { RVActionManager::TextFont, Receiver::Window, SLOT(showPreferences()), false, Kind::Triggered },
-    { RVActionManager::LanguagePreferences, Receiver::Window, SLOT(showPreferences()), true, Kind::Preferences },
-    { RVActionManager::OpenSourceText, Receiver::Window, SLOT(fileOpenSource()), true, Kind::Triggered },
-    { RVActionManager::SaveSourceTextAs, Receiver::Window, SLOT(fileSaveSource()), true, Kind::Triggered },
-    { RVActionManager::PrintSourceText, Receiver::Window, SLOT(filePrintSource()), true, Kind::Triggered },
-    { RVActionManager::SaveTranslationAs, Receiver::Window, SLOT(fileSaveTranslation()), true, Kind::Triggered },
-    { RVActionManager::PrintTranslationText, Receiver::Window, SLOT(filePrintTranslation()), true,
-      Kind::Triggered },
-    { RVActionManager::MakeTextBigger, Receiver::Window, SLOT(zoomIn()), false, Kind::Triggered },
-    { RVActionManager::MakeTextSmaller, Receiver::Window, SLOT(zoomOut()), false, Kind::Triggered },
-    { RVActionManager::ActualTextSize, Receiver::Window, SLOT(zoomReset()), false, Kind::Triggered },
-};
 
 // Runs a step once the widget has painted for the first time.
 class AfterFirstPaint : public QObject
@@ -209,6 +129,9 @@ void RVMainWindow::init()
     m_actionManager = new RVActionManager;
     m_editorView = new RVEditorView(m_actionManager, this);
     setCentralWidget(m_editorView);
+    connect(m_editorView, QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured), this,
+            &RVMainWindow::showErrorMessage);
+    connect(m_editorView, &RVEditorView::notifyNameChanged, this, &RVMainWindow::setTitle);
 
     createActions();
     createMenus();
@@ -231,37 +154,88 @@ void RVMainWindow::init()
 
 void RVMainWindow::createActions()
 {
-    QObject *const receivers[] = { this, omq::QtSingleApplication::instance(), omx::HelpManager::instance(),
-                                   m_editorView };
-    for (const ActionConnection &row : actionConnections) {
-        QObject *receiver = receivers[int(row.receiver)];
-        const QString slot = QLatin1String(row.slot);
-        switch (row.kind) {
-        case Kind::Triggered:
-            m_actionManager->createTriggeredAction(row.id, receiver, slot, row.enabled, Qt::WindowShortcut);
-            break;
-        case Kind::Toggled:
-            m_actionManager->createToggledAction(row.id, receiver, slot, row.enabled, Qt::WindowShortcut);
-            break;
-        case Kind::Preferences:
-            m_actionManager->createPreferencesAction(row.id, receiver, slot, row.enabled);
-            break;
-        case Kind::About:
-            m_actionManager->createAboutAction(row.id, receiver, slot, row.enabled);
-            break;
-        }
-        if (row.id == RVActionManager::Exit) {
-            // The update check stands in the table after Exit.
-            m_actionManager->setAction(RVActionManager::CheckForUpdates,
-                                       omx::UpdateService::instance()->checkForUpdateAction(
-                                           RVActionManager::CheckForUpdates, omq::QtSingleApplication::instance(),
-                                           QStringLiteral("1checkForUpdates()"), m_actionManager));
-        }
-    }
+    // The window's own commands; the view enables the ones created off.
+    static const struct {
+        int id;
+        void (RVMainWindow::*slot)();
+        bool enabled;
+    } windowCommands[] = {
+        { RVActionManager::GettingStarted, &RVMainWindow::showIntroduction, true },
+        { RVActionManager::FollowOnFacebook, &RVMainWindow::onShowFacebookWebsite, true },
+        { RVActionManager::FileClose, &RVMainWindow::fileClose, true },
+        { RVActionManager::FileSave, &RVMainWindow::fileSave, true },
+        { RVActionManager::FileSaveAs, &RVMainWindow::fileSaveAs, true },
+        { RVActionManager::FilePrint, &RVMainWindow::filePrint, true },
+        { RVActionManager::EditUndo, &RVMainWindow::editUndo, false },
+        { RVActionManager::EditRedo, &RVMainWindow::editRedo, false },
+        { RVActionManager::EditCut, &RVMainWindow::editCut, false },
+        { RVActionManager::EditCopy, &RVMainWindow::editCopy, false },
+        { RVActionManager::EditPaste, &RVMainWindow::editPaste, false },
+        { RVActionManager::EditDelete, &RVMainWindow::editDelete, false },
+        { RVActionManager::EditSelectAll, &RVMainWindow::editSelectAll, false },
+        { RVActionManager::SpellingDialog, &RVMainWindow::showSpellCheckDialog, true },
+        { RVActionManager::ZoomIn, &RVMainWindow::zoomIn, false },
+        { RVActionManager::ZoomOut, &RVMainWindow::zoomOut, false },
+        { RVActionManager::ZoomReset, &RVMainWindow::zoomReset, false },
+        { RVActionManager::Translate, &RVMainWindow::translate, false },
+        { RVActionManager::OpenSource, &RVMainWindow::fileOpenSource, true },
+        { RVActionManager::SaveSource, &RVMainWindow::fileSaveSource, true },
+        { RVActionManager::PrintSource, &RVMainWindow::filePrintSource, true },
+        { RVActionManager::SaveTranslation, &RVMainWindow::fileSaveTranslation, true },
+        { RVActionManager::PrintTranslation, &RVMainWindow::filePrintTranslation, true },
+        { RVActionManager::SwitchLanguages, &RVMainWindow::languageSwitch, true },
+        { RVActionManager::TextFont, &RVMainWindow::showPreferences, false },
+        { RVActionManager::OpenSourceText, &RVMainWindow::fileOpenSource, true },
+        { RVActionManager::SaveSourceTextAs, &RVMainWindow::fileSaveSource, true },
+        { RVActionManager::PrintSourceText, &RVMainWindow::filePrintSource, true },
+        { RVActionManager::SaveTranslationAs, &RVMainWindow::fileSaveTranslation, true },
+        { RVActionManager::PrintTranslationText, &RVMainWindow::filePrintTranslation, true },
+        { RVActionManager::MakeTextBigger, &RVMainWindow::zoomIn, false },
+        { RVActionManager::MakeTextSmaller, &RVMainWindow::zoomOut, false },
+        { RVActionManager::ActualTextSize, &RVMainWindow::zoomReset, false },
+    };
+    for (const auto &row : windowCommands)
+        m_actionManager->createTriggeredAction(row.id, this, row.slot, row.enabled, Qt::WindowShortcut);
+    m_actionManager->createPreferencesAction(RVActionManager::Options, this, &RVMainWindow::showPreferences, true);
+    m_actionManager->createPreferencesAction(RVActionManager::LanguagePreferences, this,
+                                             &RVMainWindow::showPreferences, true);
 
-    // Its toggled(bool) is connected already: a stored true switches
+    // The help manager's pages and dialogs.
+    omx::HelpManager *help = omx::HelpManager::instance();
+    static const struct {
+        int id;
+        void (omx::HelpManager::*slot)();
+    } helpCommands[] = {
+        { RVActionManager::ProductWebsite, &omx::HelpManager::openProductWebsite },
+        { RVActionManager::ServicesAndSupport, &omx::HelpManager::openSupportWebsite },
+        { RVActionManager::SendFeedback, &omx::HelpManager::sendFeedback },
+        { RVActionManager::AdditionalProducts, &omx::HelpManager::openAdditionalProductFeed },
+        { RVActionManager::SubscribeNewsletter, &omx::HelpManager::subscribeNesletter },
+    };
+    for (const auto &row : helpCommands)
+        m_actionManager->createTriggeredAction(row.id, help, row.slot, true, Qt::WindowShortcut);
+    m_actionManager->createAboutAction(RVActionManager::About, help, &omx::HelpManager::showAbout, true);
+
+    // The application's: windows, documents, help and the update check.
+    RVApplication *application = qobject_cast<RVApplication *>(omq::QtSingleApplication::instance());
+    m_actionManager->createTriggeredAction(RVActionManager::Exit, application, &QApplication::closeAllWindows, true,
+                                           Qt::WindowShortcut);
+    m_actionManager->createTriggeredAction(RVActionManager::Help, application, &RVApplication::showHelp, true,
+                                           Qt::WindowShortcut);
+    m_actionManager->createTriggeredAction(RVActionManager::FileNew, application, &RVApplication::newDocument, true,
+                                           Qt::WindowShortcut);
+    m_actionManager->createTriggeredAction(RVActionManager::FileOpen, application,
+                                           QOverload<>::of(&RVApplication::openDocument), true, Qt::WindowShortcut);
+    QAction *update = omx::UpdateService::instance()->checkForUpdateAction(RVActionManager::CheckForUpdates,
+                                                                           application, QString(), m_actionManager);
+    connect(update, &QAction::triggered, application, &omq::QtSingleApplication::checkForUpdates);
+    m_actionManager->setAction(RVActionManager::CheckForUpdates, update);
+
+    // Its toggled(bool) is connected at once: a stored true switches
     // spelling while typing on in both panes.
-    QAction *spelling = m_actionManager->action(RVActionManager::CheckSpellingAsYouType);
+    QAction *spelling = m_actionManager->createToggledAction(
+        RVActionManager::CheckSpellingAsYouType, m_editorView, &RVEditorView::enableSpellChecking, true,
+        Qt::WindowShortcut);
     spelling->setCheckable(true);
     if (RVSettings::instance()->spellCheck())
         spelling->setChecked(true);

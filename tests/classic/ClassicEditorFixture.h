@@ -20,6 +20,9 @@ public:
         resize(800, 600);
         view = new RVEditorView(&actions, this);
         view->resize(size());
+        connect(view, QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured), this,
+                &ClassicEditorWindow::showErrorMessage);
+        connect(view, &RVEditorView::notifyNameChanged, this, &ClassicEditorWindow::setTitle);
         for (int id : { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::EditCut,
                         RVActionManager::EditCopy, RVActionManager::EditPaste, RVActionManager::EditDelete,
                         RVActionManager::EditSelectAll, RVActionManager::CheckSpellingAsYouType,
@@ -33,7 +36,7 @@ public:
         }
         QAction *spelling = actions.action(RVActionManager::CheckSpellingAsYouType);
         spelling->setCheckable(true);
-        connect(spelling, SIGNAL(toggled(bool)), view, SLOT(enableSpellChecking(bool)));
+        connect(spelling, &QAction::toggled, view, &RVEditorView::enableSpellChecking);
         // As the window starts.
         view->clear();
         view->setFileName(QString());
