@@ -69,9 +69,10 @@ public:
     // multiple of the file's size, whatever its length fields claim.
     bool read(const QString &path, RVDocumentState &state);
 
-    // Writes state to path atomically: the file on disk is replaced only when
-    // every byte was written; a failure (a full disk, an unwritable folder)
-    // returns false, leaves the old file as it was and error() says why.
+    // Writes state to path as RVFileSaver does, atomically where it can: the
+    // file on disk is replaced only when every byte was written; a failure (a
+    // full disk, a device in its place) returns false, leaves the old file as
+    // it was and error() says why.
     bool write(const QString &path, const RVDocumentState &state);
 
     // The last failure of read() or write(); null after a success.

@@ -30,8 +30,9 @@ public:
 
     // The file's whole text; on failure false, text unchanged.
     bool read(const QString &path, QString &text);
-    // Replaces the file atomically: on failure (a full disk, an unwritable
-    // folder) false, and the file on disk stays as it was.
+    // Replaces the file as RVFileSaver does (atomically where it can): on
+    // failure (a full disk, a device in its place) false, and the file on
+    // disk stays as it was.
     bool write(const QString &path, const QString &text);
 
     // The last failure; null after a success.

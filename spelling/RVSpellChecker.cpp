@@ -3,6 +3,7 @@
 #include "spelling/Logging.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringView>
@@ -157,7 +158,8 @@ bool RVSpellChecker::load(const QString &lang, const QString &dictionaryDir, con
     m_engine = engine.release();
     m_codec = codec;
     m_userDictionaryPath = userDictionaryDir + QLatin1Char('/') + lang + QLatin1String(".dic");
-    if (QFile::exists(m_userDictionaryPath))
+    // Only a regular file: reading a pipe would wait for a writer.
+    if (QFileInfo(m_userDictionaryPath).isFile())
         m_engine->add_dic(QFile::encodeName(m_userDictionaryPath).constData(), nullptr);
     return true;
 }
@@ -442,6 +444,13 @@ void RVSpellChecker::saveUserDictionary()
 {
     if (m_userDictionaryPath.isEmpty())
         return;
+    // A device, a pipe or a socket in its place is neither read (a pipe
+    // would wait for a writer) nor replaced by a regular file.
+    const QFileInfo node(m_userDictionaryPath);
+    if (node.exists() && !node.isFile() && !node.isDir()) {
+        qCWarning(RV_SPELLING) << "user dictionary not saved, not a regular file:" << m_userDictionaryPath;
+        return;
+    }
     QFile existing(m_userDictionaryPath);
     // Without new words an existing file stays as it is, byte for byte.
     if (m_learnedWords.isEmpty() && existing.exists())

@@ -107,6 +107,13 @@
     </message>
 </context>
 <context>
+    <name>RVFileSaver</name>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+</context>
+<context>
     <name>RVSpellCheckDialog</name>
     <message>
         <source>Spelling</source>

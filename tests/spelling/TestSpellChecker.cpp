@@ -2,6 +2,7 @@
 #include "spelling/RVSpellChecker.h"
 #include "support/AllocationProbe.h"
 #include "support/PlainMisspellingSearch.h"
+#include "support/SpecialFile.h"
 #include "support/TextRangeToString.h"
 
 #include <QDir>
@@ -17,10 +18,13 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using Ranges = QList<RVTextRange>;
+
+Q_DECLARE_METATYPE(SpecialFile)
 
 namespace {
 
@@ -90,6 +94,8 @@ private slots:
     void verdictsKeepBoundedMemory();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
     void userDictionaryUnreadableIsNotOverwritten();
+    void userDictionaryNeverReplacesASpecialFile_data();
+    void userDictionaryNeverReplacesASpecialFile();
 
 private:
     std::unique_ptr<RVSpellChecker> load(const QString &lang, const QString &dictionaryDir = QString());
@@ -683,6 +689,41 @@ void TestSpellChecker::userDictionaryUnreadableIsNotOverwritten()
     }
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(readFile(path), before);
+}
+
+void TestSpellChecker::userDictionaryNeverReplacesASpecialFile_data()
+{
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("a FIFO") << SpecialFile::Fifo;
+    QTest::newRow("a character device") << SpecialFile::CharacterDevice;
+    QTest::newRow("a socket") << SpecialFile::Socket;
+    QTest::newRow("a symbolic link to a FIFO") << SpecialFile::LinkToFifo;
+}
+
+void TestSpellChecker::userDictionaryNeverReplacesASpecialFile()
+{
+    QFETCH(SpecialFile, kind);
+    const QString path = userDictionary("tiny");
+    QFile::remove(path);
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    checker->learnWord(QStringLiteral("baz"));
+
+    // The node appears while the checker runs; reading a FIFO would wait for
+    // a writer.
+    if (!makeSpecialFile(kind, path))
+        QSKIP("cannot make the node here");
+    struct stat before;
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^user dictionary not saved, not a regular file: .*tiny\\.dic")));
+    checker.reset();
+    struct stat after;
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".fifo"));
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)
