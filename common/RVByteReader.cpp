@@ -51,6 +51,13 @@ bool RVByteReader::readBytes(qint64 length, QByteArray &bytes)
     return readRaw(bytes.data(), length);
 }
 
+bool RVByteReader::skip(qint64 length)
+{
+    if (length < 0 || length > remaining())
+        return false;
+    return m_device->seek(m_device->pos() + length);
+}
+
 bool RVByteReader::readUtf16(qint64 length, QString &string)
 {
     if (length < 0 || length % 2 != 0 || length > remaining() || length / 2 > INT_MAX)

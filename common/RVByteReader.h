@@ -23,6 +23,8 @@ public:
     bool readUInt32(quint32 &value);
     // The next length bytes; false when fewer remain.
     bool readBytes(qint64 length, QByteArray &bytes);
+    // Passes over the next length bytes; false when fewer remain.
+    bool skip(qint64 length);
     // The next length bytes as 16-bit code units in the reader's byte order;
     // false when fewer remain or length is odd.
     bool readUtf16(qint64 length, QString &string);

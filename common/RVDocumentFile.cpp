@@ -168,12 +168,146 @@ bool decodeString(RVByteReader &reader, QString &string)
     return reader.readUtf16(byteLength, string);
 }
 
-bool decodeVariant(RVByteReader &reader, QVariant &value)
+bool isKnownKey(const QString &key)
+{
+    return key == RVDocumentState::SourceIsoKey || key == RVDocumentState::SourceTextKey
+        || key == RVDocumentState::TargetIsoKey || key == RVDocumentState::TargetTextKey;
+}
+
+// How deep lists and maps inside a value that is passed over may nest.
+constexpr int DeepestNesting = 32;
+
+// The size of a value of a fixed size at stream version 11, by the type id
+// that Qt 4 gave it; 0 for others.
+qint64 fixedSizeOf(quint32 type)
+{
+    switch (type) {
+    case 1: // bool
+    case 131: // char
+    case 134: // uchar
+    case 137: // signed char
+        return 1;
+    case 7: // QChar
+    case 130: // short
+    case 133: // ushort
+        return 2;
+    case 2: // int
+    case 3: // uint
+    case 14: // QDate
+    case 15: // QTime
+    case 135: // float, single precision at this stream version
+        return 4;
+    case 4: // qlonglong
+    case 5: // qulonglong
+    case 6: // double
+    case 21: // QSize
+    case 25: // QPoint
+    case 129: // long
+    case 132: // ulong
+        return 8;
+    case 16: // QDateTime: date, time and time spec
+        return 9;
+    case 67: // QColor: spec and five components
+        return 11;
+    case 19: // QRect
+    case 22: // QSizeF
+    case 23: // QLine
+    case 26: // QPointF
+        return 16;
+    case 20: // QRectF
+    case 24: // QLineF
+        return 32;
+    default:
+        return 0;
+    }
+}
+
+bool skipVariant(RVByteReader &reader, int depth);
+
+bool skipString(RVByteReader &reader)
+{
+    quint32 byteLength = 0;
+    if (!reader.readUInt32(byteLength))
+        return false;
+    return byteLength == NullString || (byteLength % 2 == 0 && reader.skip(byteLength));
+}
+
+bool skipByteArray(RVByteReader &reader)
+{
+    quint32 length = 0;
+    if (!reader.readUInt32(length))
+        return false;
+    return length == NullString || reader.skip(length);
+}
+
+// Passes over a count of items, each at least smallest bytes long.
+bool skipItems(RVByteReader &reader, qint64 smallest, const std::function<bool()> &skipItem)
+{
+    quint32 count = 0;
+    if (!reader.readUInt32(count) || count > reader.remaining() / smallest)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        if (!skipItem())
+            return false;
+    }
+    return true;
+}
+
+// Passes over the value of an entry that the program does not read, as
+// QDataStream lays it out at stream version 11 for the types of Qt's core
+// and the plain types of its GUI module; false for other types, whose
+// layout is not known here.
+bool skipValue(RVByteReader &reader, quint32 type, int depth)
+{
+    if (const qint64 size = fixedSizeOf(type))
+        return reader.skip(size);
+    switch (type) {
+    case InvalidType: // followed by an empty string, as in decodeVariant
+    case StringType:
+    case 18: // QLocale, its name
+        return skipString(reader);
+    case 12: // QByteArray
+    case 17: // QUrl, encoded
+        return skipByteArray(reader);
+    case 13: { // QBitArray
+        quint32 bits = 0;
+        return reader.readUInt32(bits) && reader.skip((qint64(bits) + 7) / 8);
+    }
+    case 27: // QRegExp: pattern, case sensitivity, syntax, minimal
+        return skipString(reader) && reader.skip(3);
+    case 11: // QStringList
+        return skipItems(reader, 4, [&] { return skipString(reader); });
+    case 71: // QPolygon
+        return skipItems(reader, 8, [&] { return reader.skip(8); });
+    case 9: // QVariantList
+        return depth < DeepestNesting && skipItems(reader, 5, [&] { return skipVariant(reader, depth + 1); });
+    case 8: // QVariantMap
+    case 28: // QVariantHash
+        return depth < DeepestNesting && skipItems(reader, SmallestEntrySize, [&] {
+                   return skipString(reader) && skipVariant(reader, depth + 1);
+               });
+    default:
+        return false;
+    }
+}
+
+bool skipVariant(RVByteReader &reader, int depth)
+{
+    quint32 type = 0;
+    qint8 isNull = 0;
+    return reader.readUInt32(type) && reader.readInt8(isNull) && skipValue(reader, type, depth);
+}
+
+// Decodes an entry's value. The program stores only strings; a value of
+// another type is passed over when its key is not one of the program's,
+// and value is then left invalid with *kept false.
+bool decodeVariant(RVByteReader &reader, const QString &key, QVariant &value, bool *kept)
 {
     quint32 type = 0;
     qint8 isNull = 0;
     if (!reader.readUInt32(type) || !reader.readInt8(isNull))
         return false;
+    *kept = true;
     QString string;
     switch (type) {
     case StringType:
@@ -188,8 +322,10 @@ bool decodeVariant(RVByteReader &reader, QVariant &value)
         value = QVariant();
         return true;
     default:
-        // The program only ever stores strings.
-        return false;
+        if (isKnownKey(key))
+            return false;
+        *kept = false;
+        return skipValue(reader, type, 0);
     }
 }
 
@@ -202,10 +338,14 @@ bool decodeMap(RVByteReader &reader, RVDocumentState &state)
     for (quint32 i = 0; i < count; ++i) {
         QString key;
         QVariant value;
-        if (!decodeString(reader, key) || !decodeVariant(reader, value))
+        bool kept = false;
+        if (!decodeString(reader, key) || !decodeVariant(reader, key, value, &kept))
             return false;
         // Of repeated keys Qt's own reader answers the last one.
-        decoded.insert(key, value);
+        if (kept)
+            decoded.insert(key, value);
+        else
+            decoded.remove(key);
     }
     state.swap(decoded);
     return true;

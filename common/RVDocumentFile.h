@@ -45,7 +45,12 @@ class QIODevice;
 //                                           hint: the file's error text
 //
 // A damaged map is refused rather than opened as an empty document, which a
-// later Save would write over the user's file.
+// later Save would write over the user's file. The four keys of the program
+// must hold strings; an entry of another key is ignored whatever its type
+// (passed over when it is not a string), so long as its layout is one of
+// Qt's core types or the plain types of its GUI module: a type that Qt
+// streams only by name (QUuid, QPolygonF, a program's own) has no layout
+// known here, and such a map counts as damaged.
 class RVDocumentFile
 {
 public:
@@ -81,8 +86,9 @@ public:
     // The bytes write() puts into a file.
     static QByteArray encode(const RVDocumentState &state);
     // Decodes the bytes of a file in the current format; state is filled only
-    // for Content::Document. Strings and variants other than strings are
-    // checked against the bytes that remain before anything is allocated.
+    // for Content::Document. Strings are checked against the bytes that
+    // remain before anything is allocated; other values are passed over
+    // without allocating.
     static Content decode(const QByteArray &bytes, RVDocumentState &state);
     // The same from the current position of a device of known size.
     static Content decode(QIODevice *device, RVDocumentState &state);

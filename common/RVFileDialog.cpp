@@ -2,8 +2,15 @@
 
 #include "common/Logging.h"
 
+#include "omx/Settings.h"
+
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -76,6 +83,70 @@ QStringList RVFileDialog::exec(QFileDialog &dialog, const QString &proposedFile)
             return QStringList();
         return dialog.selectedFiles();
     });
+}
+
+QString RVFileDialog::startFolder()
+{
+    // An empty folder would open the dialog on the "Computer" pseudo-folder,
+    // and a typed name would land in the root folder.
+    const QString remembered = omx::Settings::instance()->lastFileDirectory();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString RVFileDialog::askForOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    const QString path = getOpenFileName(parent, caption, startFolder(), filter);
+    if (!path.isEmpty())
+        omx::Settings::instance()->setLastFileDirectory(QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString RVFileDialog::askForSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                         const QString &name, const QString &suffix)
+{
+    QString start = QFileInfo(name).isRelative() ? QDir(startFolder()).filePath(name) : name;
+    for (;;) {
+        const QString chosen = getSaveFileName(parent, caption, start, filter);
+        if (chosen.isEmpty())
+            return chosen;
+        omx::Settings::instance()->setLastFileDirectory(QFileInfo(chosen).absolutePath());
+        if (chosen.endsWith(suffix, Qt::CaseSensitive))
+            return chosen;
+        // The dialog asked about the name it was given, not about this one.
+        const QString completed = chosen + suffix;
+        if (!QFileInfo::exists(completed) || confirmReplace(parent, caption, completed))
+            return completed;
+        start = chosen;
+    }
+}
+
+QString RVFileDialog::askForSaveAs(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &proposedFile, const QString &filter, const QString &selectedFilter,
+                                   const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, caption, QString(), QString());
+    dialog.setLabelText(QFileDialog::Accept, caption);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setNameFilter(filter);
+    dialog.selectNameFilter(selectedFilter);
+    dialog.setDirectory(folder);
+    dialog.selectFile(proposedFile);
+    return exec(dialog, proposedFile).value(0);
+}
+
+bool RVFileDialog::confirmReplace(QWidget *parent, const QString &caption, const QString &path)
+{
+    const QString question = QCoreApplication::translate("RVFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void RVFileDialog::setNextFileName(const QString &path)

@@ -10,14 +10,42 @@
 class QFileDialog;
 class QWidget;
 
-// Every file dialog of both programs goes through here, so that tests can
-// answer a dialog instead of showing it: setNextFileName() queues the answer
-// of the next dialog (an empty name answers as Cancel does). Once a test has
-// queued an answer, a dialog without one is answered as cancelled too, and
-// never blocks.
+// The file dialogs of both programs: where they start, how a typed name is
+// completed with the file type's suffix, and the question before a file is
+// replaced. Every dialog goes through here, so that tests can answer a
+// dialog instead of showing it: setNextFileName() queues the answer of the
+// next dialog (an empty name answers as Cancel does). Once a test has queued
+// an answer, a dialog without one is answered as cancelled too, and never
+// blocks.
 class RVFileDialog
 {
 public:
+    // Where a dialog starts that has no folder of its own: the folder the
+    // dialogs remember (omx::Settings::lastFileDirectory), or, when none is
+    // remembered or it is gone, the user's documents folder, else home.
+    static QString startFolder();
+
+    // rilvane-classic's dialogs. They start in startFolder() and remember the
+    // folder of the file chosen. The save dialog proposes name there (an
+    // absolute name as it stands) and appends suffix to a chosen name that
+    // does not end with it, letter case counting (report.RVD gives
+    // report.RVD.rvd); when that gives the name of an existing file, it asks
+    // whether to replace it, and No returns to the dialog.
+    static QString askForOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+    static QString askForSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &name, const QString &suffix);
+
+    // rilvane's Save As dialog, with the caption on its accept button too,
+    // proposing proposedFile in folder. The dialog adds defaultSuffix (when
+    // not empty) to a name without any suffix and itself asks before it
+    // replaces a file.
+    static QString askForSaveAs(QWidget *parent, const QString &caption, const QString &folder,
+                                const QString &proposedFile, const QString &filter, const QString &selectedFilter,
+                                const QString &defaultSuffix);
+
+    // "<name> already exists. Do you want to replace it?"; true for Yes.
+    static bool confirmReplace(QWidget *parent, const QString &caption, const QString &path);
+
     // What a dialog was asked for, recorded for tests.
     struct Request {
         QString caption;

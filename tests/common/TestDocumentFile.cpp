@@ -7,6 +7,14 @@
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QBitArray>
+#include <QColor>
+#include <QLine>
+#include <QLocale>
+#include <QPolygon>
+#include <QRect>
+#include <QRegExp>
+#include <QUrl>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -48,6 +56,11 @@ private slots:
     void readsBackWhatItWrote();
     void readsBrokenDocuments_data();
     void readsBrokenDocuments();
+    void ignoresOtherKeysWhateverTheirType_data();
+    void ignoresOtherKeysWhateverTheirType();
+    void knownKeysMustHoldStrings();
+    void passesOverValuesWithoutTrustingTheirCounts_data();
+    void passesOverValuesWithoutTrustingTheirCounts();
     void legacyRecordsWithoutBytesTakeTheirDefaults();
     void legacyReaderPutsNothingIntoTheMapOnFailure();
     void missingEntriesTakeTheSettingsAtThatMoment();
@@ -181,6 +194,108 @@ void TestDocumentFile::readsBrokenDocuments()
         QCOMPARE(state, document.state);
         QVERIFY(!QApplication::overrideCursor());
     }
+}
+
+void TestDocumentFile::ignoresOtherKeysWhateverTheirType_data()
+{
+    QTest::addColumn<QVariant>("value");
+    const QVariantMap map{ { QStringLiteral("inner"), QVariantList{ 1, QStringLiteral("two"), QVariantMap{} } } };
+    const QList<QPair<const char *, QVariant>> values = {
+        { "bool", true }, { "int", -2 }, { "uint", 3u }, { "qlonglong", qlonglong(-4) },
+        { "qulonglong", qulonglong(5) }, { "double", 6.5 }, { "QChar", QChar(0xE9) },
+        { "QVariantMap, nested", map },
+        { "QVariantList", QVariantList{ QStringLiteral("a"), QVariant(), 2.5, QByteArray("b") } },
+        { "QStringList", QStringList{ QStringLiteral("a"), QString() } }, { "QByteArray", QByteArray("\0bytes", 6) },
+        { "null QByteArray", QByteArray() }, { "QBitArray", QBitArray(13, true) },
+        { "QDate", QDate(2020, 1, 2) }, { "QTime", QTime(1, 2, 3) },
+        { "QDateTime", QDateTime(QDate(2020, 1, 2), QTime(1, 2, 3)) }, { "QUrl", QUrl(QStringLiteral("http://x/y")) },
+        { "QLocale", QLocale(QLocale::German) }, { "QRect", QRect(1, 2, 3, 4) }, { "QRectF", QRectF(1, 2, 3, 4) },
+        { "QSize", QSize(1, 2) }, { "QSizeF", QSizeF(1, 2) }, { "QLine", QLine(1, 2, 3, 4) },
+        { "QLineF", QLineF(1, 2, 3, 4) }, { "QPoint", QPoint(1, 2) }, { "QPointF", QPointF(1, 2) },
+        { "QRegExp", QRegExp(QStringLiteral("a+")) }, { "QVariantHash", QVariantHash{ { QStringLiteral("k"), 2 } } },
+        { "long", QVariant::fromValue<long>(7) }, { "short", QVariant::fromValue<short>(8) },
+        { "char", QVariant::fromValue<char>('c') }, { "ulong", QVariant::fromValue<ulong>(9) },
+        { "ushort", QVariant::fromValue<ushort>(10) }, { "uchar", QVariant::fromValue<uchar>(11) },
+        { "float", QVariant::fromValue<float>(1.5f) }, { "signed char", QVariant::fromValue<signed char>(3) },
+        { "QColor", QColor(1, 2, 3) }, { "QPolygon", QPolygon(QVector<QPoint>{ QPoint(1, 2), QPoint(3, 4) }) },
+    };
+    for (const auto &value : values)
+        QTest::newRow(value.first) << value.second;
+}
+
+// The writer streams any value; the reader ignores it under any key but the
+// four, before and after them in the file.
+void TestDocumentFile::ignoresOtherKeysWhateverTheirType()
+{
+    QFETCH(QVariant, value);
+    RVDocumentState state = letter();
+    state.insert(QStringLiteral("a.before"), value);
+    state.insert(QStringLiteral("z.after"), value);
+    state.insert(QStringLiteral("z.text"), QStringLiteral("kept"));
+    const QByteArray bytes = RVDocumentFile::encode(state);
+    RVDocumentState read;
+    QCOMPARE(RVDocumentFile::decode(bytes, read), RVDocumentFile::Content::Document);
+    RVDocumentState expected = letter();
+    expected.insert(QStringLiteral("z.text"), QStringLiteral("kept"));
+    QCOMPARE(read, expected);
+
+    const QString path = m_dir->filePath(QStringLiteral("extra.rvd"));
+    QVERIFY(RVDocumentFile().write(path, state));
+    read.clear();
+    QVERIFY(RVDocumentFile().read(path, read));
+    QCOMPARE(read, expected);
+}
+
+void TestDocumentFile::knownKeysMustHoldStrings()
+{
+    for (const QString &key : { RVDocumentState::SourceIsoKey, RVDocumentState::SourceTextKey,
+                                RVDocumentState::TargetIsoKey, RVDocumentState::TargetTextKey }) {
+        RVDocumentState state = letter();
+        state.insert(key, 3);
+        RVDocumentState read;
+        QCOMPARE(RVDocumentFile::decode(RVDocumentFile::encode(state), read), RVDocumentFile::Content::Damaged);
+        QVERIFY(read.isEmpty());
+    }
+}
+
+void TestDocumentFile::passesOverValuesWithoutTrustingTheirCounts_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("opens");
+    // A value: its type, the null flag, its bytes.
+    QByteArray nested;
+    for (int i = 0; i < 100000; ++i)
+        nested += QByteArray::fromHex("00000009 00 00000001");
+    QTest::newRow("a list nested 100000 deep") << nested << false;
+    QTest::newRow("a list claiming 2^31 items") << QByteArray::fromHex("00000009 00 80000000") << false;
+    QTest::newRow("a string list claiming 2^31 items") << QByteArray::fromHex("0000000b 00 80000000") << false;
+    QTest::newRow("a map claiming 2^31 entries") << QByteArray::fromHex("00000008 00 80000000") << false;
+    QTest::newRow("a bit array of 2^32 - 1 bits") << QByteArray::fromHex("0000000d 00 ffffffff") << false;
+    QTest::newRow("a byte array running past the end") << QByteArray::fromHex("0000000c 00 00100000 41") << false;
+    QTest::newRow("a type whose layout is unknown") << QByteArray::fromHex("0000007f 00 00000006 5155756964 00") << false;
+    QTest::newRow("a list nested 32 deep")
+        << QByteArray::fromHex("00000009 00 00000001").repeated(32) + QByteArray::fromHex("00000009 00 00000000")
+        << false;
+    QTest::newRow("a list nested 31 deep")
+        << QByteArray::fromHex("00000009 00 00000001").repeated(31) + QByteArray::fromHex("00000009 00 00000000")
+        << true;
+}
+
+void TestDocumentFile::passesOverValuesWithoutTrustingTheirCounts()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, opens);
+    // One entry "x" holding the value, then the letter's four strings.
+    QByteArray bytes = RVDocumentFile::encode(letter());
+    bytes[11] = 5;
+    bytes.insert(12, QByteArray::fromHex("00000002 0078") + value);
+    RVDocumentState read;
+    AllocationProbe probe;
+    const RVDocumentFile::Content content = RVDocumentFile::decode(bytes, read);
+    QVERIFY2(probe.peakGrowth() <= AllocationProbe::allowanceFor(bytes.size()),
+             QByteArray::number(qulonglong(probe.peakGrowth())));
+    QCOMPARE(content, opens ? RVDocumentFile::Content::Document : RVDocumentFile::Content::Damaged);
+    QCOMPARE(read, opens ? letter() : RVDocumentState());
 }
 
 void TestDocumentFile::legacyRecordsWithoutBytesTakeTheirDefaults()

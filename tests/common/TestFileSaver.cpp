@@ -69,9 +69,12 @@ bool runWithoutFolderWrites(const QString &folder, const QString &path, const st
     }
     if (QFile::exists(path) && chown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0)
         return false;
-    // The user must reach the folder.
-    for (QDir up(folder); !up.isRoot(); up.cdUp())
-        chmod(QFile::encodeName(up.path()).constData(), 0755);
+    // The user must reach the folder: the temporary folder above it is the
+    // owner's alone.
+    QDir above(folder);
+    above.cdUp();
+    if (chmod(QFile::encodeName(above.path()).constData(), 0755) != 0)
+        return false;
     const pid_t child = fork();
     if (child == 0) {
         if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0

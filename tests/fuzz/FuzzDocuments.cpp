@@ -27,12 +27,20 @@ bool readWithQt(const QByteArray &bytes, QMap<QString, QVariant> &map)
 }
 
 // Qt keeps every entry of a repeated key and answers the last one; the
-// document reader keeps only that one. A view sees the same either way.
+// document reader keeps only that one, and only when it is a string (or
+// invalid): values of other types it passes over. A view sees the same
+// either way.
 bool sameAnswers(const QMap<QString, QVariant> &reference, const RVDocumentState &state)
 {
     QStringList keys = reference.keys(); // sorted, repeats side by side
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    if (keys != state.keys())
+    QStringList kept;
+    for (const QString &key : qAsConst(keys)) {
+        const QVariant value = reference.value(key);
+        if (!value.isValid() || value.userType() == QMetaType::QString)
+            kept.append(key);
+    }
+    if (kept != state.keys())
         return false;
     for (auto entry = state.cbegin(); entry != state.cend(); ++entry) {
         if (reference.value(entry.key()) != entry.value())
