@@ -14,13 +14,9 @@
 #include "translator/RVTranslator.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QTextCursor>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 
@@ -37,9 +33,6 @@ constexpr qreal ViewPointSize = 9.5;
 
 // The layout orientation setting's value for side by side panes.
 constexpr int HorizontalLayout = Qt::Horizontal;
-
-// Texts longer than this go into a pane in pieces of about this size.
-constexpr int PaneTextPieceCharacters = 64 * 1024;
 
 // The image name the translation pane draws the transliteration for.
 const char TransliterationPicture[] = "rv_app://translit";
@@ -708,12 +701,16 @@ void RVEditorView::saveState(RVDocumentState &state) const
     state.insert(RVDocumentState::TargetTextKey, targetTextEdit->toPlainText());
 }
 
+// Each text goes into its pane in one step, with no turn of the event loop
+// before the document is whole: a timer, a forwarded request or a close that
+// ran in between would see the old name with a part of the new text, and a
+// save would write that part over the old file.
 void RVEditorView::restoreState(const RVDocumentState &state)
 {
     setSourceLanguage(state.sourceIsoCode());
-    setPaneText(sourceTextEdit, state.sourceText());
+    sourceTextEdit->setPlainText(state.sourceText());
     setTargetLanguage(state.targetIsoCode());
-    setPaneText(targetTextEdit, state.targetText());
+    targetTextEdit->setPlainText(state.targetText());
 }
 
 // setPlainText leaves a pane unmodified. A command that puts a text into a
@@ -725,36 +722,6 @@ void RVEditorView::replacePaneText(RVTextEdit *pane, const QString &text, bool w
     pane->setPlainText(text);
     if (modified)
         pane->setModified(true);
-}
-
-// The pane's highlighter checks text as it arrives, before Qt lays it out. A
-// long text arrives a piece at a time with a turn of the event loop between
-// pieces, so that the window keeps painting and no pause grows with the text.
-void RVEditorView::setPaneText(RVTextEdit *pane, const QString &text)
-{
-    if (text.size() <= PaneTextPieceCharacters) {
-        pane->setPlainText(text);
-        return;
-    }
-    pane->clear();
-    QTextDocument *document = pane->document();
-    const bool undoRedo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    for (int from = 0; from < text.size();) {
-        int to = std::min<int>(from + PaneTextPieceCharacters, text.size());
-        const int lineEnd = text.lastIndexOf(QLatin1Char('\n'), to - 1);
-        if (to < text.size() && lineEnd >= from)
-            to = lineEnd + 1;
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(from, to - from));
-        from = to;
-        if (from < text.size())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    document->setUndoRedoEnabled(undoRedo);
-    // As after setPlainText, the cursor waits at the start.
-    pane->moveCursor(QTextCursor::Start);
 }
 
 // Printing

@@ -132,7 +132,6 @@ private:
     void loadSettings();
     void setTranslationText(const QString &text);
     void replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified);
-    void setPaneText(RVTextEdit *pane, const QString &text);
     bool canTranslate() const;
 
     RVController *m_controller;

@@ -9,6 +9,7 @@
 #include "editor/RVTextEdit.h"
 #include "MenuBarEvents.h"
 
+#include "common/RVDocumentFile.h"
 #include "common/RVFileDialog.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
@@ -160,6 +161,7 @@ private slots:
     void readOnlyTarget();
     void closeQuestion_data();
     void closeQuestion();
+    void saveAndCloseDuringALoadWriteNoPart();
 
 private:
     ControlledWindow *makeWindow();
@@ -575,6 +577,46 @@ void TestController::closeQuestion()
     if (!path.isEmpty())
         QCOMPARE(QFile::exists(path), written);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).isEmpty(), !written);
+}
+
+// A timer, a forwarded request or the window manager may ask for a save and
+// a close while a long document loads. Neither may see the view half loaded:
+// every file on disk is then the old one or the whole new one.
+void TestController::saveAndCloseDuringALoadWriteNoPart()
+{
+    ControlledWindow *window = makeWindow();
+    const QString older = m_dir->filePath(QStringLiteral("older.rvd"));
+    QTest::keyClicks(sourcePane(window), QStringLiteral("the older document"));
+    QVERIFY(view(window)->writeDocument(older));
+    const QByteArray olderBytes = fileBytes(older);
+    // Changed since: the close asks, and Save would write.
+    QTest::keyClicks(sourcePane(window), QStringLiteral(", changed"));
+
+    QString text;
+    for (int line = 0; text.size() < 400 * 1024; ++line)
+        text += QStringLiteral("Line %1 of a long letter, with some words in it.\n").arg(line);
+    const QString longer = m_dir->filePath(QStringLiteral("long.rvd"));
+    RVDocumentFile file;
+    QVERIFY(file.write(longer, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), QStringLiteral("lang"))));
+    const QByteArray longerBytes = fileBytes(longer);
+
+    BoxAnswers answers({ "Save", "Save" });
+    bool asked = false;
+    bool closes = false;
+    QTimer::singleShot(0, window, [&] {
+        asked = true;
+        window->controller->handleAction(RVSaveActionId, nullptr);
+        closes = window->controller->canClose();
+    });
+    window->controller->openFile(longer);
+    QTRY_VERIFY(asked);
+
+    const QByteArray olderNow = fileBytes(older);
+    QVERIFY2(olderNow == olderBytes || olderNow == longerBytes, "a part of the new document was saved");
+    QCOMPARE(fileBytes(longer), longerBytes);
+    QVERIFY(closes);
+    QCOMPARE(view(window)->filePath(), longer);
+    QCOMPARE(sourcePane(window)->toPlainText(), text);
 }
 
 // Read-only files are writable to root; the test runs as an ordinary user.

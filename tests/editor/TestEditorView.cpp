@@ -981,8 +981,7 @@ void TestEditorView::documentRoundTrip()
     QCOMPARE(fileBytes(path("again.rvd")), fileBytes(path("letter.rvd")));
 }
 
-// A long text goes into the pane in pieces; it must arrive as one text that
-// cannot be undone piece by piece.
+// A long text must arrive as one text that cannot be undone piece by piece.
 void TestEditorView::longDocumentArrivesWhole()
 {
     QString text;
