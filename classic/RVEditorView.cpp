@@ -33,6 +33,7 @@ RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
     , m_activeTextEdit(nullptr)
 {
     setupUi(this);
+    setPanes(sourceTextEdit, targetTextEdit);
     adaptForm();
     setup();
 }
@@ -166,15 +167,6 @@ RVTextEdit *RVEditorView::activeTextEdit() const
     return m_activeTextEdit;
 }
 
-int RVEditorView::activeEditKind() const
-{
-    if (m_activeTextEdit && m_activeTextEdit == sourceTextEdit)
-        return SourceEdit;
-    if (m_activeTextEdit && m_activeTextEdit == targetTextEdit)
-        return TranslationEdit;
-    return NoEdit;
-}
-
 RVTextEdit *RVEditorView::setActiveEdit(int kind)
 {
     RVTextEdit *pane = kind == TranslationEdit ? targetTextEdit : sourceTextEdit;
@@ -289,35 +281,6 @@ void RVEditorView::enableSpellChecking(bool enable)
 {
     sourceTextEdit->setSpellCheckEnabled(enable);
     targetTextEdit->setSpellCheckEnabled(enable);
-}
-
-void RVEditorView::clear()
-{
-    sourceTextEdit->clear();
-    targetTextEdit->clear();
-}
-
-bool RVEditorView::isModified() const
-{
-    return sourceTextEdit->isModified() || targetTextEdit->isModified();
-}
-
-void RVEditorView::zoomIn()
-{
-    sourceTextEdit->increaseZoom();
-    targetTextEdit->increaseZoom();
-}
-
-void RVEditorView::zoomOut()
-{
-    sourceTextEdit->decreaseZoom();
-    targetTextEdit->decreaseZoom();
-}
-
-void RVEditorView::zoomReset()
-{
-    sourceTextEdit->resetZoom();
-    targetTextEdit->resetZoom();
 }
 
 void RVEditorView::chooseFont()

@@ -3,7 +3,7 @@
 
 #include "classic/RVTextEdit.h"
 #include "common/RVDocumentState.h"
-#include "common/RVSpellCheckView.h"
+#include "common/RVEditorPanes.h"
 
 #include "omx/WebLanguage.h"
 
@@ -22,7 +22,7 @@ class RVTranslator;
 // switch actions itself, and reads, writes and prints the document. Its
 // window hears its errors (the panes' among them) and its name through its
 // signals.
-class RVEditorView : public QWidget, public RVSpellCheckView, private Ui::RVEditorView
+class RVEditorView : public QWidget, public RVEditorPanes, private Ui::RVEditorView
 {
     Q_OBJECT
 
@@ -39,7 +39,6 @@ public:
     void setFileName(const QString &path);
 
     RVTextEdit *activeTextEdit() const override;
-    int activeEditKind() const override;
     RVTextEdit *setActiveEdit(int kind) override;
 
     omx::WebLanguage sourceLanguage() const;
@@ -53,11 +52,6 @@ public:
     void setTranslationText(const QString &text);
 
     void loadSettings();
-    void clear();
-    bool isModified() const;
-    void zoomIn();
-    void zoomOut();
-    void zoomReset();
     void chooseFont();
 
     // Kind 1 is the source pane's text file, 2 the translation pane's, any

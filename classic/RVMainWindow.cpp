@@ -508,32 +508,27 @@ void RVMainWindow::filePrintTranslation()
 
 void RVMainWindow::editUndo()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->undo();
+    m_editorView->undo();
 }
 
 void RVMainWindow::editRedo()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->redo();
+    m_editorView->redo();
 }
 
 void RVMainWindow::editCut()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->cut();
+    m_editorView->cut();
 }
 
 void RVMainWindow::editCopy()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->copy();
+    m_editorView->copy();
 }
 
 void RVMainWindow::editPaste()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->paste();
+    m_editorView->paste();
 }
 
 void RVMainWindow::editDelete()
@@ -544,8 +539,7 @@ void RVMainWindow::editDelete()
 
 void RVMainWindow::editSelectAll()
 {
-    if (RVTextEdit *pane = m_editorView->activeTextEdit())
-        pane->selectAll();
+    m_editorView->selectAll();
 }
 
 void RVMainWindow::showSpellCheckDialog()

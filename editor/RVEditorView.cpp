@@ -80,6 +80,7 @@ RVEditorView::RVEditorView(RVController *controller, QWidget *parent)
     , m_progressDialog(nullptr)
 {
     setupUi(this);
+    setPanes(sourceTextEdit, targetTextEdit);
     setup();
 }
 
@@ -218,11 +219,6 @@ void RVEditorView::setFileName(const QString &path)
     emit notifyFileNameChanged(m_fileName);
 }
 
-bool RVEditorView::isModified() const
-{
-    return sourceTextEdit->isModified() || targetTextEdit->isModified();
-}
-
 void RVEditorView::setModified(bool modified)
 {
     if (modified)
@@ -232,24 +228,9 @@ void RVEditorView::setModified(bool modified)
     emit notifyModificationChanged(modified);
 }
 
-void RVEditorView::clear()
-{
-    sourceTextEdit->clear();
-    targetTextEdit->clear();
-}
-
 RVTextEdit *RVEditorView::activeTextEdit() const
 {
     return m_activeTextEdit;
-}
-
-int RVEditorView::activeEditKind() const
-{
-    if (m_activeTextEdit && m_activeTextEdit == sourceTextEdit)
-        return SourceEdit;
-    if (m_activeTextEdit && m_activeTextEdit == targetTextEdit)
-        return TranslationEdit;
-    return NoEdit;
 }
 
 RVTextEdit *RVEditorView::setActiveEdit(int kind)
@@ -576,64 +557,10 @@ bool RVEditorView::isActionEnabled(int actionId, QAction *action, bool fallback)
     }
 }
 
-void RVEditorView::undo()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->undo();
-}
-
-void RVEditorView::redo()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->redo();
-}
-
-void RVEditorView::cut()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->cut();
-}
-
-void RVEditorView::copy()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->copy();
-}
-
-void RVEditorView::paste()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->paste();
-}
-
-void RVEditorView::selectAll()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->selectAll();
-}
-
 void RVEditorView::removeSelectedText()
 {
     if (m_activeTextEdit)
         m_activeTextEdit->removeSelectedText();
-}
-
-void RVEditorView::zoomIn()
-{
-    sourceTextEdit->increaseZoom();
-    targetTextEdit->increaseZoom();
-}
-
-void RVEditorView::zoomOut()
-{
-    sourceTextEdit->decreaseZoom();
-    targetTextEdit->decreaseZoom();
-}
-
-void RVEditorView::zoomReset()
-{
-    sourceTextEdit->resetZoom();
-    targetTextEdit->resetZoom();
 }
 
 // Documents

@@ -8,7 +8,7 @@
 #include "omx/WebLanguage.h"
 
 #include "common/RVDocumentState.h"
-#include "common/RVSpellCheckView.h"
+#include "common/RVEditorPanes.h"
 
 #include <QPoint>
 #include <QString>
@@ -27,7 +27,7 @@ class RVTranslator;
 // spelling dialog.
 class RVEditorView : public QWidget,
                      public RVTranslationResultHandler,
-                     public RVSpellCheckView,
+                     public RVEditorPanes,
                      private Ui::RVEditorView
 {
     Q_OBJECT
@@ -57,12 +57,9 @@ public:
     QString filePath() const;
     QString documentTitle() const;
     void setFileName(const QString &path);
-    bool isModified() const;
     void setModified(bool modified);
-    void clear();
 
     RVTextEdit *activeTextEdit() const override;
-    int activeEditKind() const override;
     RVTextEdit *setActiveEdit(int kind) override;
     bool isSourceEdit(RVTextEdit *textEdit) const;
     bool isSpellCheckEnabled() const;
@@ -80,16 +77,7 @@ public:
     void performAction(int actionId, QAction *action);
     bool isActionEnabled(int actionId, QAction *action, bool fallback) const;
 
-    void undo();
-    void redo();
-    void cut();
-    void copy();
-    void paste();
-    void selectAll();
     void removeSelectedText();
-    void zoomIn();
-    void zoomOut();
-    void zoomReset();
 
     bool importFile(const QString &path, ContentKind kind);
     bool exportFile(const QString &path, ContentKind kind);
