@@ -30,32 +30,6 @@ const char CopyrightYears[] = "2011-2016";
 const char DocumentSuffix[] = ".rvd";
 const char TextSuffix[] = ".txt";
 
-// The dialogs start in the folder of the last file chosen and remember the
-// folder of the file chosen now.
-QString askForOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
-{
-    omx::Settings *settings = omx::Settings::instance();
-    const QString path = RVFileDialog::getOpenFileName(parent, caption, settings->lastFileDirectory(), filter);
-    if (!path.isEmpty())
-        settings->setLastFileDirectory(QFileInfo(path).absolutePath());
-    return path;
-}
-
-QString askForSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &name,
-                           const QLatin1String &suffix)
-{
-    omx::Settings *settings = omx::Settings::instance();
-    const QString start =
-        QFileInfo(name).isRelative() ? QDir(settings->lastFileDirectory()).filePath(name) : name;
-    QString path = RVFileDialog::getSaveFileName(parent, caption, start, filter);
-    if (path.isEmpty())
-        return path;
-    settings->setLastFileDirectory(QFileInfo(path).absolutePath());
-    if (!path.endsWith(suffix, Qt::CaseSensitive))
-        path += suffix;
-    return path;
-}
-
 QString documentFilter()
 {
     return QObject::tr("Translation Document") + QStringLiteral(" (*.rvd)");
@@ -70,19 +44,19 @@ QString textFilter()
 
 QString getOpenDocumentFileName(QWidget *parent)
 {
-    return askForOpenFileName(parent, QObject::tr("Open Translation Document"), documentFilter());
+    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Translation Document"), documentFilter());
 }
 
 QString getOpenTextFileName(QWidget *parent)
 {
     const QString filter = textFilter() + QStringLiteral(";;") + QObject::tr("All files") + QStringLiteral(" (*.*)");
-    return askForOpenFileName(parent, QObject::tr("Open Text File"), filter);
+    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Text File"), filter);
 }
 
 QString getSaveDocumentFileName(QWidget *parent, const QString &name)
 {
-    const QString path = askForSaveFileName(parent, QObject::tr("Save Translation Document as"), documentFilter(),
-                                            name, QLatin1String(DocumentSuffix));
+    const QString path = RVFileDialog::askForSaveFileName(parent, QObject::tr("Save Translation Document as"),
+                                                          documentFilter(), name, QLatin1String(DocumentSuffix));
     if (!path.isEmpty())
         omq::QtSingleApplication::instance()->backupOpenDocument(path, qobject_cast<QMainWindow *>(parent));
     return path;
@@ -90,7 +64,7 @@ QString getSaveDocumentFileName(QWidget *parent, const QString &name)
 
 QString getSaveTextFileName(QWidget *parent, const QString &caption, const QString &name)
 {
-    return askForSaveFileName(parent, caption, textFilter(), name, QLatin1String(TextSuffix));
+    return RVFileDialog::askForSaveFileName(parent, caption, textFilter(), name, QLatin1String(TextSuffix));
 }
 
 RVApplication::RVApplication(int &argc, char **argv)

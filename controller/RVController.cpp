@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,11 +28,6 @@ namespace {
 
 const char AppLogo[] = ":/Rilvane/AppLogo_80.png";
 const char DocumentSuffix[] = ".rvd";
-
-QString lastFileDirectory()
-{
-    return omx::Settings::instance()->lastFileDirectory();
-}
 
 void prependRecentFile(const QString &path)
 {
@@ -345,11 +339,11 @@ void RVController::importSourceText()
 
 namespace {
 
-// Where an open dialog starts: the last file directory, or with the setting
-// on, the folder of the view's document.
+// Where an open dialog starts: the last file directory (or the documents
+// folder), or with the setting on, the folder of the view's document.
 QString openDialogFolder(RVEditorView *view)
 {
-    QString folder = lastFileDirectory();
+    QString folder = RVFileDialog::startFolder();
     RVSettings *settings = RVSettings::instance();
     if (settings && settings->syncOpenDialog() && view && !omx::FileUtils::isUntitled(view->filePath())) {
         const QString documentFolder = QFileInfo(view->filePath()).absolutePath();
@@ -381,26 +375,12 @@ QString RVController::getOpenFileName(QWidget *parent, const QString &filter, RV
 QString RVController::getSaveFileName(const QString &currentPath, const QString &filter,
                                       const QString &selectedFilter)
 {
-    QFileDialog dialog(m_editorView, tr("Save as"), QString(), QString());
-    dialog.setLabelText(QFileDialog::Accept, tr("Save as"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A document named without a suffix still opens as a document later.
-    dialog.setDefaultSuffix(filter == documentFileFilter() ? QString::fromLatin1(DocumentSuffix).mid(1) : QString());
-    dialog.setNameFilter(filter);
-    dialog.selectNameFilter(selectedFilter);
-
-    QString proposed;
-    if (omx::FileUtils::isUntitled(currentPath)) {
-        proposed = currentPath;
-        dialog.setDirectory(lastFileDirectory());
-    } else {
-        proposed = QFileInfo(currentPath).baseName();
-        dialog.setDirectory(QFileInfo(currentPath).path());
-    }
-    dialog.selectFile(proposed);
-
-    const QString result = RVFileDialog::exec(dialog, proposed).value(0);
+    const QString suffix = filter == documentFileFilter() ? QString::fromLatin1(DocumentSuffix).mid(1) : QString();
+    const bool untitled = omx::FileUtils::isUntitled(currentPath);
+    const QString result = RVFileDialog::askForSaveAs(
+        m_editorView, tr("Save as"), untitled ? RVFileDialog::startFolder() : QFileInfo(currentPath).path(),
+        untitled ? currentPath : QFileInfo(currentPath).baseName(), filter, selectedFilter, suffix);
     m_window->activateWindow();
     return result;
 }

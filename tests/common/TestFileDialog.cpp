@@ -1,5 +1,7 @@
 #include "common/RVFileDialog.h"
 
+#include "omx/Settings.h"
+
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +17,8 @@ private slots:
     void emptyAnswerIsCancel();
     void unansweredDialogIsCancelledOnceTestsAnswer();
     void preparedDialogIsRecordedNotShown();
+    void startsInTheRememberedFolderOrTheDocuments_data();
+    void startsInTheRememberedFolderOrTheDocuments();
 };
 
 void TestFileDialog::answersInTheOrderQueued()
@@ -68,6 +72,42 @@ void TestFileDialog::preparedDialogIsRecordedNotShown()
     QCOMPARE(request.directory, QDir(folder.path()).absolutePath());
     QCOMPARE(request.proposedFile, QStringLiteral("notes"));
     QCOMPARE(request.filter, QStringLiteral("Text File (*.txt)"));
+}
+
+void TestFileDialog::startsInTheRememberedFolderOrTheDocuments_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("documentsExist");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("the remembered folder") << "work" << true << "work";
+    QTest::newRow("nothing remembered: the documents folder") << "" << true << "Documents";
+    QTest::newRow("a remembered folder that is gone: the documents folder") << "gone" << true << "Documents";
+    QTest::newRow("nothing remembered, no documents folder: home") << "" << false << "";
+}
+
+void TestFileDialog::startsInTheRememberedFolderOrTheDocuments()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, documentsExist);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    // No user-dirs.dirs there: the documents folder is home's Documents.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QDir(home.path()).mkdir(QStringLiteral("work"));
+    if (documentsExist)
+        QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    omx::Settings *settings = omx::Settings::instance();
+    const QString before = settings->lastFileDirectory();
+    settings->setLastFileDirectory(remembered.isEmpty() ? QString() : home.filePath(remembered));
+
+    const QString folder = RVFileDialog::startFolder();
+    settings->setLastFileDirectory(before);
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QCOMPARE(QDir(folder).absolutePath(), QDir(start.isEmpty() ? home.path() : home.filePath(start)).absolutePath());
 }
 
 QTEST_MAIN(TestFileDialog)
