@@ -125,11 +125,6 @@ bool GoogleTranslator::isRunning() const
     return m_running;
 }
 
-int GoogleTranslator::timeout() const
-{
-    return m_timeout;
-}
-
 void GoogleTranslator::setTimeout(int milliseconds)
 {
     m_timeout = milliseconds;

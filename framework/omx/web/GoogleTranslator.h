@@ -53,7 +53,6 @@ public:
     bool isRunning() const;
 
     // The time one request may take before it counts as failed.
-    int timeout() const;
     void setTimeout(int milliseconds);
 
     // The service address from the settings, checked.
