@@ -60,6 +60,11 @@ void TranslationApiServer::setDelay(int milliseconds)
     m_delay = milliseconds;
 }
 
+void TranslationApiServer::setUnromanisedTargets(const QStringList &targets)
+{
+    m_unromanisedTargets = targets;
+}
+
 QList<QUrlQuery> TranslationApiServer::queries() const
 {
     QList<QUrlQuery> queries;
@@ -128,7 +133,8 @@ void TranslationApiServer::answer(QTcpSocket *socket, const QUrl &url)
     }
     const QUrlQuery query(url);
     const QString text = query.queryItemValue("q", QUrl::FullyDecoded);
-    const bool romanised = query.allQueryItemValues("dt").contains("rm");
+    const bool romanised = query.allQueryItemValues("dt").contains("rm")
+        && !m_unromanisedTargets.contains(query.queryItemValue("tl", QUrl::FullyDecoded));
     const QByteArray json = "application/json; charset=utf-8";
     QByteArray reply;
     switch (mode) {
@@ -140,6 +146,9 @@ void TranslationApiServer::answer(QTcpSocket *socket, const QUrl &url)
     case ServerError:
         reply = response("503 Service Unavailable", "text/html", "<html>unavailable</html>");
         break;
+    case InternalError:
+        reply = response("500 Internal Server Error", "text/html", "<html>internal error</html>");
+        break;
     case RateLimit:
         reply = response("429 Too Many Requests", "text/html", "<html>too many requests</html>");
         break;
@@ -149,6 +158,11 @@ void TranslationApiServer::answer(QTcpSocket *socket, const QUrl &url)
     case Garbage:
         reply = response("200 OK", "text/html", "<html><body>Our systems have detected unusual traffic</body></html>");
         break;
+    case BrokenJson: {
+        const QByteArray whole = replyFor(text, romanised);
+        reply = response("200 OK", json, whole.left(whole.size() / 2));
+        break;
+    }
     case NoTranslation:
         reply = response("200 OK", json, "[null,null,\"en\",null,null,null,null,[]]");
         break;

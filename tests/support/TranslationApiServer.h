@@ -24,9 +24,11 @@ public:
         Hang, // requests are read and never answered
         Drop, // the connection is closed without an answer
         ServerError, // 503
+        InternalError, // 500
         RateLimit, // 429
         EmptyBody, // 200 without a body
         Garbage, // 200 with an HTML page
+        BrokenJson, // 200 with a reply cut off in the middle
         NoTranslation, // 200 with an array that holds no segment
         Huge // 200 with a body of several megabytes and no length
     };
@@ -38,6 +40,9 @@ public:
     void setMode(Mode mode, int servedFirst = 0);
     // Every answer waits this long.
     void setDelay(int milliseconds);
+    // Targets whose replies carry no romanisation even when it is asked
+    // for, as the service's are for languages written in Latin letters.
+    void setUnromanisedTargets(const QStringList &targets);
 
     // The queries of the requests, oldest first.
     QList<QUrlQuery> queries() const;
@@ -61,6 +66,7 @@ private:
     Mode m_mode;
     int m_servedFirst;
     int m_delay;
+    QStringList m_unromanisedTargets;
 };
 
 #endif

@@ -77,12 +77,23 @@ bool TranslatorHarness::waitUntilSettled(int timeout)
     waited.start();
     while (waited.elapsed() < timeout) {
         if (m_calls.endsWith("ready(true)")
-            && evaluate("typeof standIn === 'object' && !standIn.interactive").toBool()) {
+            && evaluate("typeof standIn === 'object' ? !standIn.interactive"
+                        " : document.getElementById('gt-otf-switch') !== null").toBool()) {
             return true;
         }
         QTest::qWait(10);
     }
     return false;
+}
+
+bool TranslatorHarness::settle(const QString &source, const QString &target)
+{
+    m_engine->setLanguages(source, target);
+    if (!waitUntilSettled())
+        return false;
+    clearCalls();
+    clearReplies();
+    return true;
 }
 
 void TranslatorHarness::setTranslatorReady(bool ready)

@@ -41,9 +41,13 @@ public:
     // Runs a script in the page that is shown now.
     QVariant evaluate(const QString &script) const;
 
-    // Waits until the page is loaded, scripted and switched out of
-    // translate-as-you-type, and the engine has said it is ready.
+    // Waits until the page (the stand-in or our own) is loaded, scripted and
+    // switched out of translate-as-you-type, and the engine has said it is
+    // ready.
     bool waitUntilSettled(int timeout = 10000);
+    // Loads the page for the pair and waits until it has settled; then
+    // forgets the reports and replies of that load.
+    bool settle(const QString &source, const QString &target);
 
     QElapsedTimer clock;
     std::function<void(int)> progressHook;

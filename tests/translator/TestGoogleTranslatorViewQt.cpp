@@ -134,11 +134,8 @@ void TestGoogleTranslatorViewQt::cleanup()
 
 TranslatorHarness *TestGoogleTranslatorViewQt::settled(const QString &source, const QString &target)
 {
-    m_harness->engine()->setLanguages(source, target);
-    if (!m_harness->waitUntilSettled())
+    if (!m_harness->settle(source, target))
         return nullptr;
-    m_harness->clearCalls();
-    m_harness->clearReplies();
     m_server.clearRequests();
     return m_harness.data();
 }
