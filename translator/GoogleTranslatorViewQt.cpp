@@ -3,6 +3,7 @@
 #include "translator/Logging.h"
 #include "translator/RVTranslationResultHandler.h"
 #include "translator/RVTranslatorHost.h"
+#include "translator/RVTranslatorNetwork.h"
 #include "translator/RVTranslatorPage.h"
 
 #include "omx/Settings.h"
@@ -53,16 +54,11 @@ QString percentEncoded(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-int effectivePort(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
-}
-
 } // namespace
 
 const char GoogleTranslatorViewQt::ServiceUrlKey[] = "/translator/serviceUrl";
-const char GoogleTranslatorViewQt::DefaultServiceUrl[] = "https://translate.google.com";
+// A name that is never looked up: no host out there can answer for it.
+const char GoogleTranslatorViewQt::DefaultServiceUrl[] = "https://page.rilvane.invalid";
 const char GoogleTranslatorViewQt::AnswerWaitKey[] = "/translator/answerWaitMs";
 const char GoogleTranslatorViewQt::LoadLimitKey[] = "/translator/loadLimitMs";
 const char GoogleTranslatorViewQt::RetryPauseKey[] = "/translator/retryPauseMs";
@@ -77,6 +73,7 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     , m_cancelled(false)
     , m_pageState(PageState::None)
     , m_host(new RVTranslatorHost(this))
+    , m_network(nullptr)
     , m_load(0)
     , m_loading(false)
     , m_replacingLoad(false)
@@ -89,7 +86,10 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     , m_deadline(0)
 {
     initScriptResources();
-    setPage(new RVTranslatorPage(this));
+    auto *translatorPage = new RVTranslatorPage(this);
+    m_network = new RVTranslatorNetwork(QUrl(DefaultServiceUrl), translatorPage);
+    translatorPage->setNetworkAccessManager(m_network);
+    setPage(translatorPage);
 
     // One pixel in the owner's layout: the page must stay visible to WebKit,
     // or its timers slow down, but the user never sees it.
@@ -108,6 +108,7 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     connect(page()->mainFrame(), &QWebFrame::loadStarted, this, &GoogleTranslatorViewQt::onLoadStarted);
     connect(page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
             &GoogleTranslatorViewQt::onReplyFinished);
+    connect(m_network, &RVTranslatorNetwork::translationFailed, this, &GoogleTranslatorViewQt::onServiceFailed);
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -404,12 +405,9 @@ bool GoogleTranslatorViewQt::isServicePage() const
 {
     // The address the page was asked for last, not the setting as it is now:
     // this runs for every script.
-    const QUrl url = page()->mainFrame()->url();
-    const QUrl &service = m_serviceUrl;
-    if (service.isEmpty())
+    if (m_serviceUrl.isEmpty())
         return false;
-    return url.scheme().compare(service.scheme(), Qt::CaseInsensitive) == 0
-        && url.host().compare(service.host(), Qt::CaseInsensitive) == 0 && effectivePort(url) == effectivePort(service);
+    return RVTranslatorNetwork::isSameOrigin(page()->mainFrame()->url(), m_serviceUrl);
 }
 
 void GoogleTranslatorViewQt::onJavaScriptWindowObjectCleared()
@@ -647,6 +645,14 @@ void GoogleTranslatorViewQt::failRequest(const QString &reason)
         if (request == m_request)
             m_handler->translationFailed(reason);
     });
+}
+
+void GoogleTranslatorViewQt::onServiceFailed(const QString &reason)
+{
+    // Our page shows nothing when the service fails; its reason ends the
+    // request now instead of at the deadline.
+    if (m_requestState == RequestState::Answering && isServicePage())
+        failRequest(reason);
 }
 
 void GoogleTranslatorViewQt::reportResult()

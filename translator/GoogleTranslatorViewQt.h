@@ -9,6 +9,7 @@
 class QNetworkReply;
 class RVTranslationResultHandler;
 class RVTranslatorHost;
+class RVTranslatorNetwork;
 
 // The translation engine: a one-pixel web view that loads the translation
 // page for the current language pair, types the source text into it through
@@ -28,6 +29,8 @@ class GoogleTranslatorViewQt : public QWebView, public RVTranslator
 
 public:
     // Settings key of the page's scheme and host (a port is kept as well).
+    // The default is our own page, which the engine answers itself from
+    // its resources; it asks the web API of omx::GoogleTranslator.
     static const char ServiceUrlKey[];
     static const char DefaultServiceUrl[];
 
@@ -136,6 +139,7 @@ private:
     void startDeadline();
     void onDeadline(int deadline);
     void failRequest(const QString &reason);
+    void onServiceFailed(const QString &reason);
     void reportResult();
     bool takesResult(bool transliteration) const;
 
@@ -159,6 +163,7 @@ private:
     QString m_translation;
     QString m_transliteration;
     RVTranslatorHost *m_host;
+    RVTranslatorNetwork *m_network;
 
     // Loads: a number per load, so that a timer of an older load does
     // nothing; whether the page can take a request now; failures in a row.

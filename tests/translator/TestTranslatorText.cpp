@@ -140,15 +140,15 @@ void TestTranslatorText::urlTemplate_data()
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("not set") << QVariant() << "https://translate.google.com/";
+    QTest::newRow("not set") << QVariant() << "https://page.rilvane.invalid/";
     QTest::newRow("host only") << QVariant("https://translate.example.org") << "https://translate.example.org/";
     QTest::newRow("port kept, path and query dropped")
         << QVariant("http://127.0.0.1:8080/some/path?hl=de#top") << "http://127.0.0.1:8080/";
     QTest::newRow("user info dropped") << QVariant("https://user:secret@example.org") << "https://example.org/";
-    QTest::newRow("other scheme") << QVariant("file:///etc/passwd") << "https://translate.google.com/";
-    QTest::newRow("script scheme") << QVariant("javascript:alert(1)") << "https://translate.google.com/";
-    QTest::newRow("no host") << QVariant("https://") << "https://translate.google.com/";
-    QTest::newRow("garbage") << QVariant("not a url at all") << "https://translate.google.com/";
+    QTest::newRow("other scheme") << QVariant("file:///etc/passwd") << "https://page.rilvane.invalid/";
+    QTest::newRow("script scheme") << QVariant("javascript:alert(1)") << "https://page.rilvane.invalid/";
+    QTest::newRow("no host") << QVariant("https://") << "https://page.rilvane.invalid/";
+    QTest::newRow("garbage") << QVariant("not a url at all") << "https://page.rilvane.invalid/";
 }
 
 void TestTranslatorText::urlTemplate()

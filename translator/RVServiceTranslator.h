@@ -1,0 +1,19 @@
+#ifndef RV_TRANSLATOR_RVSERVICETRANSLATOR_H
+#define RV_TRANSLATOR_RVSERVICETRANSLATOR_H
+
+#include "omx/web/GoogleTranslator.h"
+
+// The client of the service's web API behind our own translation page: the
+// request of rilvane-classic, asking for the romanisation as well, which the
+// page shows as the transliteration.
+class RVServiceTranslator : public omx::GoogleTranslator
+{
+    Q_OBJECT
+
+public:
+    explicit RVServiceTranslator(QObject *parent = nullptr);
+
+    bool wantsTransliteration() const override;
+};
+
+#endif
