@@ -11,10 +11,12 @@
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
 #include "support/ProgramHome.h"
+#include "support/TranslationApiServer.h"
 #include "support/TranslationPageServer.h"
 #include "translator/GoogleTranslatorViewQt.h"
 
 #include "omq/QtMainWindow.h"
+#include "omx/web/GoogleTranslator.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -45,18 +47,23 @@ QString xdotool(const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
-// The visible windows whose name matches the pattern.
-QStringList windowsNamed(const QString &pattern)
+// The visible windows whose name matches the pattern; of one process only
+// when its id is given.
+QStringList windowsNamed(const QString &pattern, qint64 pid = 0)
 {
-    const QString found = xdotool({ "search", "--onlyvisible", "--name", pattern });
+    QStringList arguments({ "search", "--all", "--onlyvisible" });
+    if (pid > 0)
+        arguments << "--pid" << QString::number(pid);
+    arguments << "--name" << pattern;
+    const QString found = xdotool(arguments);
     return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
 }
 
-QString waitForWindow(const QString &pattern)
+QString waitForWindow(const QString &pattern, qint64 pid = 0)
 {
     QString window;
     const bool found = QTest::qWaitFor([&] {
-        window = windowsNamed(pattern).value(0);
+        window = windowsNamed(pattern, pid).value(0);
         return !window.isEmpty();
     }, StepTimeoutMs);
     Q_UNUSED(found);
@@ -175,10 +182,12 @@ class TestRilvaneEndToEnd : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void translatesWithTheSettingsAsTheyCome();
     void personUsesRilvane();
 
 private:
     void start(QProcess &process, const QStringList &arguments);
+    void start(QProcess &process, const ProgramHome &home, const QStringList &arguments);
 
     TranslationPageServer m_server;
     QScopedPointer<RVLanguageManager> m_languages;
@@ -221,13 +230,83 @@ void TestRilvaneEndToEnd::cleanupTestCase()
 
 void TestRilvaneEndToEnd::start(QProcess &process, const QStringList &arguments)
 {
-    QProcessEnvironment environment = m_home->environment();
+    start(process, *m_home, arguments);
+}
+
+void TestRilvaneEndToEnd::start(QProcess &process, const ProgramHome &home, const QStringList &arguments)
+{
+    QProcessEnvironment environment = home.environment();
     // The real X server of the test, for real input.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rilvane"), arguments);
     QVERIFY(process.waitForStarted());
+}
+
+// A new user's first start: nothing set but the web API's address, which
+// our own translation page asks; it is on loopback here.
+void TestRilvaneEndToEnd::translatesWithTheSettingsAsTheyCome()
+{
+    TranslationApiServer api;
+    QVERIFY(api.start());
+    const ProgramHome home(m_dir.filePath(QStringLiteral("new-user")));
+    QSettings settings(home.root() + QStringLiteral("/config/ombrel/") + QLatin1String(ProductName)
+                           + QStringLiteral(".conf"),
+                       QSettings::IniFormat);
+    settings.setValue(QLatin1String(omx::GoogleTranslator::ServiceUrlKey), api.baseUrl().toString());
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+    const QString document = m_dir.filePath(QStringLiteral("first.rvd"));
+    const WindowLayout layout = firstWindowLayout();
+
+    QProcess *process = new QProcess;
+    m_processes << process;
+    start(*process, home, {});
+    // The first start shows Getting Started over the window.
+    const QString introduction = waitForWindow(QStringLiteral("^Getting Started$"), process->processId());
+    QVERIFY2(!introduction.isEmpty(), "no Getting Started dialog");
+    focus(introduction);
+    keys(QStringLiteral("Escape"));
+    const QString window = waitForWindow(QLatin1String(ProductName), process->processId());
+    QVERIFY2(!window.isEmpty(), "no main window");
+
+    // Type, Translate: the service is asked as rilvane-classic asks it.
+    focus(window);
+    type(QStringLiteral("hello world"));
+    keys(QStringLiteral("ctrl+t"));
+    QTRY_COMPARE_WITH_TIMEOUT(api.texts(), QStringList({ QStringLiteral("hello world") }), StepTimeoutMs);
+    const QUrlQuery query = api.queries().first();
+    QCOMPARE(query.queryItemValue(QStringLiteral("sl")), QStringLiteral("auto"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("tl")), QStringLiteral("de"));
+
+    // The translation is in the window's document once it has come.
+    chooseSaveAs(window, layout);
+    QVERIFY(answerFileDialog(document));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(document), StepTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT((focus(window), keys(QStringLiteral("ctrl+s")),
+                               readDocument(document).value(QStringLiteral("editor.target.text")).toString()),
+                              TranslationApiServer::translationOf(QStringLiteral("hello world")), StepTimeoutMs);
+    QCOMPARE(readDocument(document).value(QStringLiteral("editor.source.text")).toString(),
+             QStringLiteral("hello world"));
+
+    // A failing service is reported in a box of the window.
+    api.setMode(TranslationApiServer::InternalError);
+    const int windows = windowsNamed(QStringLiteral(".*"), process->processId()).size();
+    focus(window);
+    keys(QStringLiteral("ctrl+t"));
+    QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size() > windows,
+                             StepTimeoutMs);
+    QCOMPARE(api.texts().size(), 2);
+    keys(QStringLiteral("Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size(), windows,
+                              StepTimeoutMs);
+
+    // The failure changed nothing of the saved document: it quits without
+    // a question.
+    focus(window);
+    keys(QStringLiteral("ctrl+q"));
+    QCOMPARE(ProgramHome::waitForExit(*process, ExitTimeoutMs), 0);
 }
 
 void TestRilvaneEndToEnd::personUsesRilvane()
