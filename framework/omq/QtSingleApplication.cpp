@@ -9,6 +9,7 @@
 #include "omx/NetworkPreferencePage.h"
 #include "omx/Settings.h"
 #include "omx/UpdateService.h"
+#include "omx/Utils.h"
 
 #include <QAction>
 #include <QDir>
@@ -134,19 +135,71 @@ QStringList QtSingleApplication::filePathsOf(const QStringList &arguments)
 
 void QtSingleApplication::handleOtherInstanceMessage(const QStringList &arguments)
 {
-    for (const QString &path : filePathsOf(arguments))
-        emit fileOpenRequest(path);
-    if (arguments.indexOf(QLatin1String(BringToFrontOption), 1) > 0) {
-        if (QMainWindow *window = activeMainWindow())
-            bringWindowToFront(window);
-    }
+    openBatch(filePathsOf(arguments), arguments.indexOf(QLatin1String(BringToFrontOption), 1) > 0);
 }
 
 void QtSingleApplication::processArguments(const QStringList &arguments)
 {
     claimChannel();
-    for (const QString &path : filePathsOf(arguments))
-        emit fileOpenRequest(path);
+    openFiles(filePathsOf(arguments));
+}
+
+void QtSingleApplication::openFiles(const QStringList &paths)
+{
+    openBatch(paths, false);
+}
+
+void QtSingleApplication::openBatch(const QStringList &paths, bool bringToFront)
+{
+    m_batchPaths += paths;
+    m_batchBringsToFront = m_batchBringsToFront || bringToFront;
+    // A list that arrives while a batch is opened (the event loop runs
+    // between its files) joins it.
+    if (m_openingBatch)
+        return;
+    m_openingBatch = true;
+    for (bool first = true; !m_batchPaths.isEmpty(); first = false) {
+        if (!first)
+            QCoreApplication::processEvents();
+        emit fileOpenRequest(m_batchPaths.takeFirst());
+    }
+    m_openingBatch = false;
+    if (m_batchBringsToFront) {
+        m_batchBringsToFront = false;
+        if (QMainWindow *window = activeMainWindow())
+            bringWindowToFront(window);
+    }
+    QList<OpenFailure> failures;
+    failures.swap(m_openFailures);
+    showOpenFailures(failures);
+}
+
+void QtSingleApplication::reportOpenFailure(const QString &message, const QString &hint)
+{
+    m_openFailures.append(OpenFailure { message, hint });
+    if (m_openingBatch)
+        return;
+    QList<OpenFailure> failures;
+    failures.swap(m_openFailures);
+    showOpenFailures(failures);
+}
+
+void QtSingleApplication::showOpenFailures(const QList<OpenFailure> &failures)
+{
+    if (failures.isEmpty())
+        return;
+    if (failures.size() == 1) {
+        omx::Utils::displayErrorMessage(activeMainWindow(), failures.first().message, failures.first().hint);
+        return;
+    }
+    // One line per file, as many as a box can show.
+    QStringList lines;
+    for (int i = 0; i < failures.size() && i < MaxListedFailures; ++i)
+        lines << failures.at(i).message + QLatin1Char(' ') + failures.at(i).hint;
+    if (failures.size() > MaxListedFailures)
+        lines << tr("... and %n more.", nullptr, failures.size() - MaxListedFailures);
+    omx::Utils::displayErrorMessage(activeMainWindow(), tr("%n files could not be opened.", nullptr, failures.size()),
+                                    lines.join(QLatin1Char('\n')));
 }
 
 int QtSingleApplication::exec()
@@ -254,26 +307,38 @@ QMainWindow *QtSingleApplication::newMainWindowWithFilePath(const QString &path,
 {
     if (alreadyOpen)
         *alreadyOpen = false;
-    if (!alwaysNew && !path.isEmpty()) {
-        const QFileInfo wanted(path);
-        const QString canonical = wanted.canonicalFilePath();
-        const QString cleaned = QDir::cleanPath(wanted.absoluteFilePath());
-        for (QMainWindow *window : qAsConst(m_mainWindows)) {
-            const QString shown = window->windowFilePath();
-            if (shown.isEmpty())
-                continue;
-            const QFileInfo info(shown);
-            const bool same = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) == cleaned
-                                                  : info.canonicalFilePath() == canonical;
-            if (same) {
-                if (alreadyOpen)
-                    *alreadyOpen = true;
-                bringWindowToFront(window);
-                return window;
-            }
-        }
+    if (QMainWindow *window = alwaysNew ? nullptr : mainWindowWithFilePath(path)) {
+        if (alreadyOpen)
+            *alreadyOpen = true;
+        bringWindowToFront(window);
+        return window;
     }
     return newMainWindow();
+}
+
+QMainWindow *QtSingleApplication::mainWindowWithFilePath(const QString &path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QFileInfo wanted(path);
+    const QString canonical = wanted.canonicalFilePath();
+    const QString cleaned = QDir::cleanPath(wanted.absoluteFilePath());
+    for (QMainWindow *window : qAsConst(m_mainWindows)) {
+        const QString shown = documentFilePath(window);
+        if (shown.isEmpty())
+            continue;
+        const QFileInfo info(shown);
+        const bool same = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) == cleaned
+                                              : info.canonicalFilePath() == canonical;
+        if (same)
+            return window;
+    }
+    return nullptr;
+}
+
+QString QtSingleApplication::documentFilePath(QMainWindow *window) const
+{
+    return window->windowFilePath();
 }
 
 void QtSingleApplication::bringWindowToFront(QMainWindow *window)

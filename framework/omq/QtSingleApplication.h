@@ -27,10 +27,10 @@ class QtAppDelegate;
 // The first process of a program owns the single-instance channel
 // (InstanceChannel) named after the user and the application name; a later
 // process hands its command line to it with sendOtherInstanceMessage() and
-// exits. In the running instance each
-// file path of a forwarded list arrives as fileOpenRequest(), and the option
-// "-bringToFront" raises the active main window (through its bringToFront()
-// slot when it has one).
+// exits. In the running instance the file paths of a forwarded list are
+// opened as one batch (openFiles()), and the option "-bringToFront" then
+// raises the active main window (through its bringToFront() slot when it
+// has one).
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -100,10 +100,26 @@ public:
 
     // Asks the factory for a window, keeps track of it and shows it.
     virtual QMainWindow *newMainWindow();
-    // The window that already shows the file (same canonical path as its
-    // windowFilePath(); *alreadyOpen is set true), else newMainWindow()
-    // (*alreadyOpen false). With alwaysNew the open windows are not searched.
+    // The window that already shows the file (mainWindowWithFilePath();
+    // it is brought to the front and *alreadyOpen is set true), else
+    // newMainWindow() (*alreadyOpen false). With alwaysNew the open windows
+    // are not searched.
     virtual QMainWindow *newMainWindowWithFilePath(const QString &path, bool alwaysNew, bool *alreadyOpen);
+    // The main window whose documentFilePath() is the file (the same
+    // canonical path), else null.
+    QMainWindow *mainWindowWithFilePath(const QString &path) const;
+
+    // Opens the paths as one batch: each arrives as fileOpenRequest(), and
+    // between two of them the event loop runs, so that the channel and the
+    // windows are served however long the list. Paths handed in while a
+    // batch runs join it. Failures reported meanwhile are shown together in
+    // one box when the batch ends.
+    void openFiles(const QStringList &paths);
+    // Shows why a file could not be opened (a message naming the file and a
+    // hint); during openFiles() the reports wait for the batch's one box.
+    void reportOpenFailure(const QString &message, const QString &hint);
+    // Most failures the batch's box lists one by one.
+    static constexpr int MaxListedFailures = 10;
 
     // Fills a Window menu: minimise, zoom, bring all to front, then one
     // checkable entry per main window whose data is its index.
@@ -135,6 +151,8 @@ public slots:
 protected:
     // The window factory; the base makes none.
     virtual QMainWindow *createMainWindow();
+    // The path of the document the window shows: its windowFilePath().
+    virtual QString documentFilePath(QMainWindow *window) const;
 
     // Handles a list forwarded by a later instance.
     virtual void handleOtherInstanceMessage(const QStringList &arguments);
@@ -148,7 +166,14 @@ private slots:
     void onStartEventLoop();
 
 private:
+    struct OpenFailure {
+        QString message;
+        QString hint;
+    };
+
     void claimChannel();
+    void openBatch(const QStringList &paths, bool bringToFront);
+    void showOpenFailures(const QList<OpenFailure> &failures);
     void trackMainWindow(QMainWindow *window);
     void bringWindowToFront(QMainWindow *window);
     static QList<int> fileArgumentIndexes(const QStringList &arguments);
@@ -158,6 +183,11 @@ private:
     bool m_running = false;
     bool m_servicesStarted = false;
     InstanceChannel *m_channel;
+    // The batch of files being opened.
+    bool m_openingBatch = false;
+    QStringList m_batchPaths;
+    bool m_batchBringsToFront = false;
+    QList<OpenFailure> m_openFailures;
     QtAppDelegate *m_appDelegate;
     QPointer<omx::HelpManager> m_helpManager;
     QList<QMainWindow *> m_mainWindows;

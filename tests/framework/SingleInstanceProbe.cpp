@@ -14,12 +14,18 @@
 //
 // RV_PROBE_SPAREFILES=N leaves the first instance N file descriptors beyond
 // those it holds once it owns the channel.
+//
+// A file whose name starts with "hold" takes long to open: the instance
+// reports it and then does nothing else, as a window that takes long to
+// build, until a file of that path with ".go" appended exists.
 
 #include "omq/QtMainWindow.h"
 #include "omq/QtSingleApplication.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 #include <QtEndian>
 
 #include <cstdio>
@@ -65,7 +71,14 @@ protected:
     }
 
 private slots:
-    void onFileOpenRequest(const QString &path) { report(QStringLiteral("open:") + path); }
+    void onFileOpenRequest(const QString &path)
+    {
+        report(QStringLiteral("open:") + path);
+        if (!QFileInfo(path).fileName().startsWith(QLatin1String("hold")))
+            return;
+        while (!QFileInfo::exists(path + QStringLiteral(".go")))
+            QThread::msleep(10);
+    }
 };
 
 static QByteArray bigEndian(quint32 value)

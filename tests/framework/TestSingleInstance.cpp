@@ -108,6 +108,7 @@ private slots:
     void forwardsFilePathsInOrder();
     void commandLineFilesBeforeFirstWindow();
     void staleSocketDoesNotBlock();
+    void answersWhileAListIsOpened();
     void badMessagesAreRefused_data();
     void badMessagesAreRefused();
     void simultaneousStartsElectOneInstance();
@@ -309,6 +310,45 @@ void TestSingleInstance::staleSocketDoesNotBlock()
     QVERIFY(lines(later).contains(QStringLiteral("forwarded:1")));
     QVERIFY(waitForLine(next, QStringLiteral("front")));
     QVERIFY(lines(next).contains(QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath("x.txt")));
+}
+
+void TestSingleInstance::answersWhileAListIsOpened()
+{
+    QProcess *first = startProbe(QStringList());
+    QVERIFY(waitForLine(first, QStringLiteral("window")));
+
+    // A long list whose files open slowly; the instance must take a later
+    // start's list before it is through, wherever it is held up.
+    const QString holdA = m_caseDir + QStringLiteral("/hold-a.txt");
+    const QString holdB = m_caseDir + QStringLiteral("/hold-b.txt");
+    QStringList batch { m_caseDir + QStringLiteral("/p.txt"), holdA };
+    for (int i = 0; i < 50; ++i)
+        batch << m_caseDir + QStringLiteral("/q%1.txt").arg(i);
+    batch << holdB << m_caseDir + QStringLiteral("/r.txt");
+    QProcess *slow = startProbe(batch);
+    QVERIFY(runToEnd(slow));
+    QVERIFY(lines(slow).contains(QStringLiteral("forwarded:1")));
+    QVERIFY(waitForLine(first, QStringLiteral("open:") + holdA));
+
+    QProcess *later = startProbe({ QStringLiteral("s.txt") });
+    QVERIFY(waitForLine(later, QStringLiteral("channel:") + channelName()));
+    QVERIFY(QFile(holdA + QStringLiteral(".go")).open(QIODevice::WriteOnly));
+    // Answered while the list is still held up at its second slow file.
+    QVERIFY(runToEnd(later));
+    QVERIFY2(lines(later).contains(QStringLiteral("forwarded:1")), qPrintable(lines(later).join('|')));
+    QVERIFY(waitForLine(first, QStringLiteral("open:") + holdB));
+    QVERIFY(!lines(first).contains(QStringLiteral("open:") + batch.last()));
+
+    // The later list joins the one being opened; the window comes forward
+    // once at the end.
+    QVERIFY(QFile(holdB + QStringLiteral(".go")).open(QIODevice::WriteOnly));
+    QVERIFY(waitForLine(first, QStringLiteral("front")));
+    QStringList expected;
+    for (const QString &path : qAsConst(batch))
+        expected << QStringLiteral("open:") + path;
+    expected << QStringLiteral("open:") + QDir(m_workDir.path()).absoluteFilePath(QStringLiteral("s.txt"))
+             << QStringLiteral("front");
+    QCOMPARE(linesAfter(first, QStringLiteral("window")), expected);
 }
 
 void TestSingleInstance::badMessagesAreRefused_data()
