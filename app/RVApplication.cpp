@@ -7,6 +7,7 @@
 #include "common/RVI18NSupport.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVLanguageManager.h"
+#include "common/RVOpenCheck.h"
 #include "common/RVProcessEntry.h"
 #include "common/RVSettings.h"
 #include "editor/RVActionId.h"
@@ -183,6 +184,14 @@ void RVApplication::openDocument(const QString &path)
         m_pendingDocuments.append(path);
         return;
     }
+    // A file that cannot be read gets no window, the reason a box.
+    if (!mainWindowWithFilePath(path)) {
+        const RVFileError failure = RVOpenCheck::failure(path, RVEdition::Current);
+        if (!failure.isNull()) {
+            reportOpenFailure(failure.message, failure.hint);
+            return;
+        }
+    }
     bool alreadyOpen = false;
     RVMainWindow *window = qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(path, false, &alreadyOpen));
     if (window && !alreadyOpen)
@@ -191,10 +200,7 @@ void RVApplication::openDocument(const QString &path)
 
 void RVApplication::openDocument()
 {
-    const QStringList paths =
-        RVController::getOpenFileNames(activeMainWindow(), RVController::documentFileFilter(), nullptr);
-    for (const QString &path : paths)
-        openDocument(path);
+    openFiles(RVController::getOpenFileNames(activeMainWindow(), RVController::documentFileFilter(), nullptr));
 }
 
 QString RVApplication::loadStyleSheet() const

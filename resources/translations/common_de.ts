@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>RVOpenCheck</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
     <name>RVPreferencesDialog</name>
     <message>
         <source>Preferences</source>

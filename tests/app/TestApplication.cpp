@@ -5,6 +5,9 @@
 #include "common/RVDocumentFile.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
+#include "common/RVFileDialog.h"
+#include "support/BrokenDocuments.h"
+#include "support/MessageBoxRecorder.h"
 #include "controller/RVMenuBar.h"
 #include "editor/RVActionId.h"
 #include "editor/RVEditorView.h"
@@ -47,6 +50,9 @@ private slots:
     void fileRequestLoadsIntoUntouchedSingleWindow();
     void withTwoWindowsEveryRequestMakesNewWindow();
     void pathAlreadyShownChangesNothing();
+    void failedOpenLeavesTheWindows_data();
+    void failedOpenLeavesTheWindows();
+    void listOfMissingFilesShowsOneBox();
     void preferencesCommands_data();
     void preferencesCommands();
     void settingsChangedOnlyWhenAccepted_data();
@@ -261,6 +267,91 @@ void TestApplication::pathAlreadyShownChangesNothing()
     app()->openDocument(path);
     QCOMPARE(windows().size(), open);
     QVERIFY(editor(window)->isModified() == false);
+}
+
+void TestApplication::failedOpenLeavesTheWindows_data()
+{
+    QTest::addColumn<bool>("byOpenCommand");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
+
+    // Every document that does not open, once through Open... and once as a
+    // later start hands it over.
+    for (bool byOpenCommand : { true, false }) {
+        for (const auto &entry : BrokenDocument::all()) {
+            const BrokenDocument &document = entry.second;
+            if (document.outcome == BrokenDocument::Outcome::Opens || !document.fileName.endsWith(QLatin1String(".rvd")))
+                continue;
+            const QByteArray row = (byOpenCommand ? "Open...: " : "forwarded: ") + entry.first;
+            QTest::newRow(row.constData()) << byOpenCommand << document.path()
+                                           << document.expectedMessage(RVEdition::Current)
+                                           << document.expectedHint(RVEdition::Current);
+        }
+    }
+    QTest::newRow("forwarded: a missing document") << false << m_files.filePath(QStringLiteral("gone.rvd"))
+                                                   << "Failed to open file: \"gone.rvd\"."
+                                                   << "No such file or directory";
+    QTest::newRow("forwarded: a missing text file") << false << m_files.filePath(QStringLiteral("gone.txt"))
+                                                    << "Could not read file \"gone.txt\"."
+                                                    << "No such file or directory";
+}
+
+// The window holds a changed document, so an open needs a window of its
+// own; one that fails shows why and makes none.
+void TestApplication::failedOpenLeavesTheWindows()
+{
+    QFETCH(bool, byOpenCommand);
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QFETCH(QString, hint);
+
+    keepOneWindow();
+    RVMainWindow *window = windows().first();
+    RVTextEdit *source = window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
+    source->setFocus();
+    QTest::keyClicks(source, QStringLiteral("changed"));
+    QVERIFY(!window->canBeReused());
+    const QString text = source->toPlainText();
+
+    MessageBoxRecorder boxes;
+    if (byOpenCommand) {
+        RVFileDialog::setNextFileName(path);
+        post(RVOpenActionId);
+    } else {
+        app()->openFiles({ path });
+    }
+    QTRY_COMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().text, message);
+    QCOMPARE(boxes.boxes().first().hint, hint);
+    QCOMPARE(windows(), QList<RVMainWindow *>({ window }));
+    QCOMPARE(source->toPlainText(), text);
+    RVFileDialog::reset();
+    editor(window)->setModified(false);
+}
+
+void TestApplication::listOfMissingFilesShowsOneBox()
+{
+    keepOneWindow();
+    post(RVNewActionId);
+    QTRY_COMPARE(windows().size(), 2);
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths << m_files.filePath(QStringLiteral("missing-%1.rvd").arg(i));
+    paths.insert(100, writeFile(QStringLiteral("there.txt"), QStringLiteral("there")));
+
+    MessageBoxRecorder boxes;
+    app()->openFiles(paths);
+    // One box for the list, whatever its length.
+    QStringList expected { QStringLiteral("200 files could not be opened.") };
+    for (int i = 0; i < omq::QtSingleApplication::MaxListedFailures; ++i)
+        expected << QStringLiteral("Failed to open file: \"missing-%1.rvd\". No such file or directory").arg(i);
+    expected << QStringLiteral("... and 190 more.");
+    QTRY_COMPARE(boxes.lines(), expected);
+    // The one file that is there has the only new window.
+    QCOMPARE(windows().size(), 3);
+    QCOMPARE(windows().last()->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+             QStringLiteral("there"));
 }
 
 void TestApplication::preferencesCommands_data()

@@ -1,0 +1,23 @@
+#ifndef RV_COMMON_RVOPENCHECK_H
+#define RV_COMMON_RVOPENCHECK_H
+
+#include "common/RVEdition.h"
+#include "common/RVFileError.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// Whether a file that a program is asked to open can be read, before a
+// window is made for it: a path ending in ".rvd" is read as a document, any
+// other as a text file, and a failure is worded as the edition's view would
+// word it. A FIFO, a socket or a device is refused without being read.
+class RVOpenCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(RVOpenCheck)
+
+public:
+    // Null when the file reads; else why it does not.
+    static RVFileError failure(const QString &path, RVEdition edition);
+};
+
+#endif
