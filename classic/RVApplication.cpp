@@ -1,10 +1,12 @@
 #include "classic/RVApplication.h"
 
+#include "classic/RVEditorView.h"
 #include "classic/RVMainWindow.h"
 #include "common/RVFileDialog.h"
 #include "common/RVProcessEntry.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVLanguageManager.h"
+#include "common/RVOpenCheck.h"
 #include "common/RVSettings.h"
 #include "spelling/RVSpellCheckManager.h"
 
@@ -137,10 +139,30 @@ void RVApplication::openDocument(const QString &fileName)
     if (!fileName.endsWith(QLatin1String(DocumentSuffix), Qt::CaseSensitive)
         && !fileName.endsWith(QLatin1String(TextSuffix), Qt::CaseSensitive))
         return;
+    // A document already open is found by its own path and raised; a text
+    // file always opens as text in a window of its own. A file that cannot
+    // be read gets no window, the reason a box.
+    const bool document = fileName.endsWith(QLatin1String(DocumentSuffix), Qt::CaseSensitive);
+    if (!document || !mainWindowWithFilePath(fileName)) {
+        const RVFileError failure = RVOpenCheck::failure(fileName, RVEdition::Classic);
+        if (!failure.isNull()) {
+            reportOpenFailure(failure.message, failure.hint);
+            return;
+        }
+    }
     bool alreadyOpen = false;
-    RVMainWindow *window = qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(fileName, false, &alreadyOpen));
+    RVMainWindow *window =
+        qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(fileName, !document, &alreadyOpen));
     if (window && !alreadyOpen)
         window->openDocument(fileName);
+}
+
+QString RVApplication::documentFilePath(QMainWindow *window) const
+{
+    // The window's file path is the last file it read or wrote, an exported
+    // text included; the document's own path is the view's.
+    RVMainWindow *classic = qobject_cast<RVMainWindow *>(window);
+    return classic ? classic->editorView()->filePath() : QString();
 }
 
 void RVApplication::showHelp()

@@ -28,12 +28,14 @@ public slots:
     void newDocument();
     void openDocument();
     // Opens a ".rvd" document or a ".txt" text file in a window of its own;
-    // other names are ignored.
+    // other names are ignored. A document already shown is raised instead.
     void openDocument(const QString &fileName);
 
 protected:
     // A new window for every request; windows are never reused.
     RVMainWindow *createMainWindow() override;
+    // The document's own path, which the view keeps.
+    QString documentFilePath(QMainWindow *window) const override;
 };
 
 // The file-name dialogs of the edition; each returns the chosen path, empty

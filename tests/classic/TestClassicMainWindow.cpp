@@ -7,6 +7,8 @@
 #include "common/RVFileDialog.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
+#include "support/BrokenDocuments.h"
+#include "support/MessageBoxRecorder.h"
 
 #include "classic/RVPreferencesDialog.h"
 #include "common/RVSpellCheckDialog.h"
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Ids = QList<int>;
 Q_DECLARE_METATYPE(Ids)
@@ -119,6 +123,10 @@ private slots:
     void newsletterRequestReachesOneWindow();
     void newAlwaysMakesAnotherWindow();
     void documentAlreadyShownOpensNoWindow();
+    void documentIsFoundByItsOwnPath();
+    void failedOpenMakesNoWindow_data();
+    void failedOpenMakesNoWindow();
+    void listOfMissingFilesShowsOneBox();
     void aboutBoxNamesTheProduct();
     void spellingDialogIsKeptAndLooksAtOnce();
     void acceptedPreferencesReachTheWindow_data();
@@ -559,6 +567,108 @@ void TestClassicMainWindow::documentAlreadyShownOpensNoWindow()
     // The same file again: the window that shows it is enough.
     application->openDocument(path);
     QCOMPARE(application->mainWindows().size(), 1);
+}
+
+// A window that exported a text file still shows its document: opening the
+// document raises it, and the text file opens as text in a window of its own.
+void TestClassicMainWindow::documentIsFoundByItsOwnPath()
+{
+    RVApplication *application = static_cast<RVApplication *>(qApp);
+    const QString document = m_folder.filePath(QStringLiteral("own.rvd"));
+    const QString text = m_folder.filePath(QStringLiteral("own-source.txt"));
+    RVMainWindow *window = newWindow();
+    typeIntoSource(window, QStringLiteral("Guten Morgen"));
+    QVERIFY(window->saveFile(document, RVEditorView::DocumentContent));
+    QVERIFY(window->saveFile(text, RVEditorView::SourceContent));
+    QCOMPARE(window->windowFilePath(), text);
+    RVMainWindow *other = newWindow();
+    QTRY_VERIFY(other->isActiveWindow());
+
+    application->openDocument(document);
+    QCOMPARE(application->mainWindows().size(), 2);
+    QTRY_VERIFY(window->isActiveWindow());
+
+    application->openDocument(text);
+    QCOMPARE(application->mainWindows().size(), 3);
+    RVMainWindow *opened = qobject_cast<RVMainWindow *>(application->mainWindows().last());
+    QVERIFY(opened != window && opened != other);
+    QCOMPARE(opened->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+             QStringLiteral("Guten Morgen"));
+    QVERIFY(opened->editorView()->filePath().isEmpty());
+}
+
+void TestClassicMainWindow::failedOpenMakesNoWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
+
+    for (const auto &entry : BrokenDocument::all()) {
+        const BrokenDocument &document = entry.second;
+        if (document.outcome != BrokenDocument::Outcome::Opens && document.fileName.endsWith(QLatin1String(".rvd")))
+            QTest::newRow(entry.first.constData()) << document.path() << document.expectedMessage(RVEdition::Classic)
+                                                   << document.expectedHint(RVEdition::Classic);
+    }
+    QTest::newRow("a missing document") << m_folder.filePath(QStringLiteral("gone.rvd"))
+                                        << "Sorry, cannot open file \"gone.rvd\"."
+                                        << "No such file or directory";
+    QTest::newRow("a missing text file") << m_folder.filePath(QStringLiteral("gone.txt"))
+                                         << "Sorry, cannot read file \"gone.txt\"."
+                                         << "No such file or directory";
+    QTest::newRow("a FIFO named like a text file: never read")
+        << m_folder.filePath(QStringLiteral("fifo.txt")) << "Sorry, cannot read file \"fifo.txt\"."
+        << "It is not a regular file.";
+}
+
+void TestClassicMainWindow::failedOpenMakesNoWindow()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QFETCH(QString, hint);
+
+    RVApplication *application = static_cast<RVApplication *>(qApp);
+    if (path.endsWith(QLatin1String("fifo.txt")) && !QFileInfo::exists(path))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    RVMainWindow *window = newWindow();
+    typeIntoSource(window, QStringLiteral("Kept"));
+
+    MessageBoxRecorder boxes;
+    application->openDocument(path);
+    QTRY_COMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().text, message);
+    QCOMPARE(boxes.boxes().first().hint, hint);
+    QCOMPARE(application->mainWindows(), QList<QMainWindow *>({ window }));
+    QCOMPARE(window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(), QStringLiteral("Kept"));
+}
+
+void TestClassicMainWindow::listOfMissingFilesShowsOneBox()
+{
+    RVApplication *application = static_cast<RVApplication *>(qApp);
+    const QString text = m_folder.filePath(QStringLiteral("there.txt"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("There");
+    }
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths << m_folder.filePath(QStringLiteral("missing-%1.txt").arg(i));
+    paths.insert(100, text);
+    RVMainWindow *window = newWindow();
+
+    MessageBoxRecorder boxes;
+    application->openFiles(paths);
+    // One box for the list, whatever its length.
+    QStringList expected { QStringLiteral("200 files could not be opened.") };
+    for (int i = 0; i < omq::QtSingleApplication::MaxListedFailures; ++i)
+        expected << QStringLiteral("Sorry, cannot read file \"missing-%1.txt\". No such file or directory").arg(i);
+    expected << QStringLiteral("... and 190 more.");
+    QTRY_COMPARE(boxes.lines(), expected);
+    // The one file that is there has the only new window.
+    QCOMPARE(application->mainWindows().size(), 2);
+    QVERIFY(application->mainWindows().first() == window);
+    QCOMPARE(application->mainWindows().last()->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+             QStringLiteral("There"));
 }
 
 void TestClassicMainWindow::aboutBoxNamesTheProduct()
