@@ -1,6 +1,7 @@
 #include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
+#include "common/RVPrinting.h"
 #include "common/RVSettings.h"
 #include "controller/RVMenuBar.h"
 #include "editor/RVActionId.h"
@@ -9,6 +10,8 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -26,9 +29,12 @@ private slots:
     void zoomRunsOnce_data();
     void zoomRunsOnce();
     void pasteRunsOnce();
+    void toolBarPrintsWhatItSays_data();
+    void toolBarPrintsWhatItSays();
 
 private:
     RVTextEdit *source() const { return m_window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit")); }
+    RVTextEdit *translation() const { return m_window->findChild<RVTextEdit *>(QStringLiteral("targetTextEdit")); }
     RVMainWindow *m_window = nullptr;
 };
 
@@ -104,6 +110,44 @@ void TestCommandRoutes::pasteRunsOnce()
     QTRY_COMPARE(source()->toPlainText(), QStringLiteral("once"));
     QTest::qWait(50);
     QCOMPARE(source()->toPlainText(), QStringLiteral("once"));
+}
+
+void TestCommandRoutes::toolBarPrintsWhatItSays_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("Print Source Text... prints the source text") << "Print Source Text..." << "the source";
+    QTest::newRow("Print Translation... prints the translation") << "Print Translation..." << "die Übersetzung";
+}
+
+// The button that the tool bar labels, through the whole dispatch, to the
+// text on the printer.
+void TestCommandRoutes::toolBarPrintsWhatItSays()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, printed);
+    source()->setPlainText(QStringLiteral("the source"));
+    translation()->setPlainText(QStringLiteral("die Übersetzung"));
+    QTemporaryDir folder;
+    int asked = 0;
+    RVPrinting::setDialogAnswer([&](QPrinter *printer) {
+        ++asked;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        return true;
+    });
+    QToolBar *toolBar = m_window->findChild<QToolBar *>(QStringLiteral("WindowToolbar"));
+    QAction *print = nullptr;
+    for (QAction *action : toolBar->actions()) {
+        if (action->toolTip() == button)
+            print = action;
+    }
+    QVERIFY(print);
+    QTest::mouseClick(toolBar->widgetForAction(print), Qt::LeftButton);
+    QTRY_COMPARE(asked, 1);
+    RVPrinting::setDialogAnswer(RVPrinting::DialogAnswer());
+    QCOMPARE(RVPrinting::lastPrintedText(), printed);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("printed.pdf"))).size() > 0);
 }
 
 RV_APPLICATION_TEST_MAIN(TestCommandRoutes)

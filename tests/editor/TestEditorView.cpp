@@ -1146,19 +1146,32 @@ void TestEditorView::bothTextsPagePrintsLiterally()
 
 void TestEditorView::printingGoesThroughTheDialog_data()
 {
+    QTest::addColumn<int>("command");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("both texts") << int(RVEditorView::DocumentContent) << true;
-    QTest::newRow("the source pane") << int(RVEditorView::SourceContent) << true;
-    QTest::newRow("the translation pane") << int(RVEditorView::TranslationContent) << true;
-    QTest::newRow("any other kind prints both texts") << 7 << true;
-    QTest::newRow("a cancelled dialog prints nothing") << int(RVEditorView::DocumentContent) << false;
+    QTest::addColumn<QStringList>("printed");
+    const QStringList both{"Source: (English)", "Hello", "Translation: (German)", "Hallo"};
+    const int direct = 0;
+    QTest::newRow("both texts") << direct << int(RVEditorView::DocumentContent) << true << both;
+    QTest::newRow("the source pane") << direct << int(RVEditorView::SourceContent) << true << QStringList{"Hello"};
+    QTest::newRow("the translation pane")
+        << direct << int(RVEditorView::TranslationContent) << true << QStringList{"Hallo"};
+    QTest::newRow("any other kind prints both texts") << direct << 7 << true << both;
+    QTest::newRow("a cancelled dialog prints nothing")
+        << direct << int(RVEditorView::DocumentContent) << false << QStringList();
+    QTest::newRow("Print... prints both texts") << int(RVPrintActionId) << 0 << true << both;
+    QTest::newRow("Print Source Text... prints the source text")
+        << int(RVPrintSourceTextActionId) << 0 << true << QStringList{"Hello"};
+    QTest::newRow("Print Translation... prints the translation")
+        << int(RVPrintTranslationActionId) << 0 << true << QStringList{"Hallo"};
 }
 
 void TestEditorView::printingGoesThroughTheDialog()
 {
+    QFETCH(int, command);
     QFETCH(int, kind);
     QFETCH(bool, accepted);
+    QFETCH(QStringList, printed);
     const QString output = path("printed.pdf");
     int asked = 0;
     RVPrinting::setDialogAnswer([&](QPrinter *printer) {
@@ -1170,9 +1183,20 @@ void TestEditorView::printingGoesThroughTheDialog()
     auto view = makeView();
     source(*view)->setPlainText("Hello");
     translation(*view)->setPlainText("Hallo");
-    view->print(kind);
+    const QString before = RVPrinting::lastPrintedText();
+    if (command)
+        view->performAction(command, nullptr);
+    else
+        view->print(kind);
     QCOMPARE(asked, 1);
     QCOMPARE(QFileInfo(output).size() > 0, accepted);
+    if (!accepted) {
+        QCOMPARE(RVPrinting::lastPrintedText(), before);
+        return;
+    }
+    QStringList lines = RVPrinting::lastPrintedText().replace(QChar(QChar::LineSeparator), '\n').split('\n');
+    lines.removeAll(QString());
+    QCOMPARE(lines, printed);
 }
 
 QTEST_MAIN(TestEditorView)
