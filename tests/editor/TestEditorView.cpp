@@ -706,6 +706,18 @@ void TestEditorView::transliterationPictureFollowsTheBox()
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(!document->toHtml().contains("rv_app://translit"));
     QCOMPARE(document->toPlainText(), QString::fromUtf8("привет мир"));
+
+    // Ticked, then a target language without transliteration: the box keeps
+    // its tick, disabled, and the next result comes without the picture.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(document->toHtml().contains("rv_app://translit"));
+    popup(*view, "targetLanguagePopup")->setCurrentIndex(popup(*view, "targetLanguagePopup")->findText("German"));
+    QVERIFY(box->isChecked());
+    QVERIFY(!box->isEnabled());
+    view->translate("hello world");
+    QTRY_COMPARE(document->toPlainText(), QString("hallo welt"));
+    QVERIFY(!document->toHtml().contains("rv_app://translit"));
+    QVERIFY(!document->toPlainText().contains(ObjectReplacement));
 }
 
 void TestEditorView::cancelLeavesTranslationEmpty()
