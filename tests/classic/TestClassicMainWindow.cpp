@@ -693,7 +693,7 @@ void TestClassicMainWindow::spellingDialogIsKeptAndLooksAtOnce()
     RVMainWindow *window = newWindow();
     QComboBox *from = window->findChild<QComboBox *>(QStringLiteral("sourceLanguagePopup"));
     from->setCurrentIndex(from->findText(QStringLiteral("English")));
-    typeIntoSource(window, QStringLiteral("The cat sat on teh mat."));
+    typeIntoSource(window, QStringLiteral("The cat sat on teh mat and wnet home."));
     window->actionManager()->action(RVActionManager::SpellingDialog)->trigger();
     RVSpellCheckDialog *dialog = window->findChild<RVSpellCheckDialog *>();
     QVERIFY(dialog);

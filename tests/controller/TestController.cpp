@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -374,14 +375,19 @@ void TestController::languagePairOnlyInTheActiveWindow()
     QCOMPARE(view(first)->targetLanguage().isoCode(), QStringLiteral("de"));
 }
 
+// Spelling... shows the dialog with the first misspelling already found.
 void TestController::spellingDialogIsMadeOnce()
 {
     ControlledWindow *window = makeWindow();
     activate(window);
+    QTest::keyClicks(sourcePane(window), QStringLiteral("The cat sat on teh mat and wnet home."));
     window->controller->handleAction(RVSpellingActionId, nullptr);
     QList<RVSpellCheckDialog *> dialogs = window->findChildren<RVSpellCheckDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
+    QCOMPARE(dialogs.first()->findChild<QLineEdit *>(QStringLiteral("m_misspellLineEdit"))->text(),
+             QStringLiteral("teh"));
+    QCOMPARE(sourcePane(window)->textCursor().selectedText(), QStringLiteral("teh"));
     dialogs.first()->hide();
     window->controller->handleAction(RVSpellingActionId, nullptr);
     QCOMPARE(window->findChildren<RVSpellCheckDialog *>(), dialogs);
