@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -62,6 +64,8 @@ private slots:
     void windowTitle_data();
     void windowTitle();
     void closeCommandStoresGeometry();
+    void closeQuestion_data();
+    void closeQuestion();
     void fullScreenCommandChangesNothing();
     void fullScreenReports();
     void bringToFrontRestoresMinimised();
@@ -506,6 +510,62 @@ void TestApplication::closeCommandStoresGeometry()
     post(RVNewActionId);
     QTRY_COMPARE(windows().size(), 2);
     QCOMPARE(windows().at(1)->geometry(), QRect(320, 240, 640, 420));
+}
+
+void TestApplication::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Cancel keeps the window, its text and the stored geometry") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Discard closes the window and stores its geometry") << int(QMessageBox::Discard) << true;
+}
+
+// The close question of a changed document: a refused close leaves the
+// window as it was and writes nothing of it into the settings.
+void TestApplication::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    keepOneWindow();
+    post(RVNewActionId);
+    QTRY_COMPARE(windows().size(), 2);
+    QPointer<RVMainWindow> window = windows().at(1);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    window->setGeometry(330, 250, 610, 410);
+    RVTextEdit *source = window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
+    QTest::keyClicks(source, QStringLiteral("unsaved words"));
+    QVERIFY(editor(window)->isModified());
+    RVSettings::instance()->setConfirmOnQuit(true);
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setMainWindowGeometry(QByteArray());
+    settings->settings()->remove(QStringLiteral("/mainwindow/geometry/maximized"));
+
+    const QString name = editor(window)->filePath();
+    QString question;
+    whenModalShown([&question, answer](QWidget *dialog) {
+        QMessageBox *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        question = box->text();
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    QCOMPARE(window->close(), closes);
+    QVERIFY(question.contains(name));
+    if (closes) {
+        QTRY_VERIFY(!window);
+        QVERIFY(!settings->mainWindowGeometry().isEmpty());
+        QVERIFY(settings->settings()->contains(QStringLiteral("/mainwindow/geometry/maximized")));
+        return;
+    }
+    QTest::qWait(50);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(windows().size(), 2);
+    QCOMPARE(source->toPlainText(), QStringLiteral("unsaved words"));
+    QVERIFY(editor(window)->isModified());
+    QVERIFY(settings->mainWindowGeometry().isEmpty());
+    QVERIFY(!settings->settings()->contains(QStringLiteral("/mainwindow/geometry/maximized")));
+    editor(window)->setModified(false);
 }
 
 void TestApplication::fullScreenCommandChangesNothing()

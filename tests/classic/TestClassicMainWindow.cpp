@@ -15,6 +15,7 @@
 
 #include "omx/AboutDialog.h"
 #include "omx/HelpManager.h"
+#include "omx/Settings.h"
 #include "omx/SubscriptionDialog.h"
 
 #include <QAbstractButton>
@@ -419,6 +420,9 @@ void TestClassicMainWindow::closeQuestion()
     QPointer<RVMainWindow> watch = window;
     typeIntoSource(window, QStringLiteral("Guten Tag"));
     QVERIFY(window->editorView()->isModified());
+    // Only a window that closes stores its geometry.
+    omx::Settings *settings = omx::Settings::instance();
+    settings->setMainWindowGeometry(QByteArray());
 
     RVFileDialog::setNextFileName(path);
     QString question;
@@ -427,6 +431,7 @@ void TestClassicMainWindow::closeQuestion()
     QCOMPARE(closed, closes);
     QVERIFY(question.contains(QStringLiteral("untitled")));
     QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(settings->mainWindowGeometry().isEmpty(), !closes);
     if (closes) {
         QTRY_VERIFY(watch.isNull());
     } else {
