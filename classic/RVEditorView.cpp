@@ -33,7 +33,7 @@ RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
     , m_activeTextEdit(nullptr)
 {
     setupUi(this);
-    setPanes(sourceTextEdit, targetTextEdit);
+    setPanes(this, RVEdition::Classic, sourceTextEdit, targetTextEdit);
     adaptForm();
     setup();
 }
@@ -173,16 +173,6 @@ RVTextEdit *RVEditorView::setActiveEdit(int kind)
     m_activeTextEdit = pane;
     pane->setFocus(Qt::OtherFocusReason);
     return pane;
-}
-
-omx::WebLanguage RVEditorView::sourceLanguage() const
-{
-    return m_sourceLanguage;
-}
-
-omx::WebLanguage RVEditorView::targetLanguage() const
-{
-    return m_targetLanguage;
 }
 
 void RVEditorView::setSourceLanguage(const omx::WebLanguage &language)
@@ -391,75 +381,13 @@ bool RVEditorView::supportsTransliteration(const omx::WebLanguage &language) con
     return languages && languages->supportsFeature(language);
 }
 
-bool RVEditorView::importFile(const QString &path, int kind)
-{
-    switch (kind) {
-    case SourceContent:
-        return sourceTextEdit->readFile(path);
-    case TranslationContent:
-        return targetTextEdit->readFile(path);
-    default:
-        return readDocument(path);
-    }
-}
-
-bool RVEditorView::exportFile(const QString &path, int kind)
-{
-    switch (kind) {
-    case SourceContent:
-        return sourceTextEdit->writeFile(path);
-    case TranslationContent:
-        return targetTextEdit->writeFile(path);
-    default:
-        return writeDocument(path);
-    }
-}
-
-bool RVEditorView::readDocument(const QString &path)
-{
-    RVDocumentFile file(RVEdition::Classic);
-    RVDocumentState state;
-    if (!file.read(path, state)) {
-        emit notifyErrorOccured(file.error().message, file.error().hint);
-        return false;
-    }
-    restoreState(state);
-    setFileName(path);
-    sourceTextEdit->setModified(false);
-    targetTextEdit->setModified(false);
-    return true;
-}
-
-bool RVEditorView::writeDocument(const QString &path)
-{
-    RVDocumentState state;
-    saveState(state);
-    RVDocumentFile file(RVEdition::Classic);
-    if (!file.write(path, state)) {
-        emit notifyErrorOccured(file.error().message, file.error().hint);
-        return false;
-    }
-    setFileName(path);
-    sourceTextEdit->setModified(false);
-    targetTextEdit->setModified(false);
-    return true;
-}
-
-void RVEditorView::saveState(RVDocumentState &state)
+void RVEditorView::saveState(RVDocumentState &state) const
 {
     state = RVDocumentState(m_sourceLanguage.isoCode(), sourceTextEdit->toPlainText(), m_targetLanguage.isoCode(),
                             targetTextEdit->toPlainText());
 }
 
-void RVEditorView::restoreState(const RVDocumentState &state)
+void RVEditorView::reportError(const QString &message, const QString &hint)
 {
-    setSourceLanguage(state.sourceIsoCode());
-    sourceTextEdit->setPlainText(state.sourceText());
-    setTargetLanguage(state.targetIsoCode());
-    targetTextEdit->setPlainText(state.targetText());
-}
-
-void RVEditorView::print(int kind)
-{
-    RVPrinting::print(this, kind, sourceTextEdit, targetTextEdit, m_sourceLanguage.name(), m_targetLanguage.name());
+    emit notifyErrorOccured(message, hint);
 }

@@ -3,7 +3,7 @@
 
 #include "classic/RVTextEdit.h"
 #include "common/RVDocumentState.h"
-#include "common/RVEditorPanes.h"
+#include "common/RVEditorViewBase.h"
 
 #include "omx/WebLanguage.h"
 
@@ -22,13 +22,11 @@ class RVTranslator;
 // switch actions itself, and reads, writes and prints the document. Its
 // window hears its errors (the panes' among them) and its name through its
 // signals.
-class RVEditorView : public QWidget, public RVEditorPanes, private Ui::RVEditorView
+class RVEditorView : public QWidget, public RVEditorViewBase, private Ui::RVEditorView
 {
     Q_OBJECT
 
 public:
-    enum ContentKind { DocumentContent = 0, SourceContent = 1, TranslationContent = 2 };
-
     RVEditorView(RVActionManager *actions, QWidget *parent);
     ~RVEditorView() override;
 
@@ -36,17 +34,15 @@ public:
     QString filePath() const;
     void setDocumentName(const QString &name);
     // The document's path (empty for a new document) and, from it, its name.
-    void setFileName(const QString &path);
+    void setFileName(const QString &path) override;
 
     RVTextEdit *activeTextEdit() const override;
     RVTextEdit *setActiveEdit(int kind) override;
 
-    omx::WebLanguage sourceLanguage() const;
-    omx::WebLanguage targetLanguage() const;
     void setSourceLanguage(const omx::WebLanguage &language);
-    void setSourceLanguage(const QString &isoCode);
+    void setSourceLanguage(const QString &isoCode) override;
     void setTargetLanguage(const omx::WebLanguage &language);
-    void setTargetLanguage(const QString &isoCode);
+    void setTargetLanguage(const QString &isoCode) override;
     void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
     void switchLanguages();
     void setTranslationText(const QString &text);
@@ -54,20 +50,7 @@ public:
     void loadSettings();
     void chooseFont();
 
-    // Kind 1 is the source pane's text file, 2 the translation pane's, any
-    // other kind the whole document.
-    bool importFile(const QString &path, int kind);
-    bool exportFile(const QString &path, int kind);
-    bool readDocument(const QString &path);
-    // Written atomically: on failure the file, the name and the modified
-    // state stay as they were.
-    bool writeDocument(const QString &path);
-    void saveState(RVDocumentState &state);
-    void restoreState(const RVDocumentState &state);
-
-    // Asks for a printer, then prints kind 1 the source pane, 2 the
-    // translation pane, any other kind both texts on one page.
-    void print(int kind);
+    void saveState(RVDocumentState &state) const override;
 
 signals:
     void notifyNameChanged(const QString &name);
@@ -86,6 +69,9 @@ public slots:
     void translate(const QString &text);
     // Spelling while typing in both panes; the window's action 31 drives it.
     void enableSpellChecking(bool enable);
+
+protected:
+    void reportError(const QString &message, const QString &hint) override;
 
 private slots:
     void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
@@ -108,8 +94,6 @@ private:
     RVTextEdit *m_activeTextEdit;
     QString m_documentName;
     QString m_filePath;
-    omx::WebLanguage m_sourceLanguage;
-    omx::WebLanguage m_targetLanguage;
 };
 
 #endif

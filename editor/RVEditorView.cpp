@@ -80,7 +80,7 @@ RVEditorView::RVEditorView(RVController *controller, QWidget *parent)
     , m_progressDialog(nullptr)
 {
     setupUi(this);
-    setPanes(sourceTextEdit, targetTextEdit);
+    setPanes(this, RVEdition::Current, sourceTextEdit, targetTextEdit);
     setup();
 }
 
@@ -264,16 +264,6 @@ void RVEditorView::textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus)
     } else if (textEdit == m_activeTextEdit) {
         m_activeTextEdit = nullptr;
     }
-}
-
-omx::WebLanguage RVEditorView::sourceLanguage() const
-{
-    return m_sourceLanguage;
-}
-
-omx::WebLanguage RVEditorView::targetLanguage() const
-{
-    return m_targetLanguage;
 }
 
 // The language is stored before the pop-up moves: the pop-up's change signal
@@ -565,61 +555,6 @@ void RVEditorView::removeSelectedText()
 
 // Documents
 
-bool RVEditorView::importFile(const QString &path, ContentKind kind)
-{
-    switch (kind) {
-    case SourceContent:
-        return sourceTextEdit->readFile(path);
-    case TranslationContent:
-        return targetTextEdit->readFile(path);
-    default:
-        return readDocument(path);
-    }
-}
-
-bool RVEditorView::exportFile(const QString &path, ContentKind kind)
-{
-    switch (kind) {
-    case SourceContent:
-        return sourceTextEdit->writeFile(path);
-    case TranslationContent:
-        return targetTextEdit->writeFile(path);
-    default:
-        return writeDocument(path);
-    }
-}
-
-bool RVEditorView::writeDocument(const QString &path)
-{
-    RVDocumentState state;
-    saveState(state);
-    RVDocumentFile file(RVEdition::Current);
-    if (!file.write(path, state)) {
-        emit notifyErrorOccured(file.error().message, file.error().hint);
-        return false;
-    }
-    setFileName(path);
-    setModified(false);
-    return true;
-}
-
-bool RVEditorView::readDocument(const QString &path)
-{
-    RVDocumentFile file(RVEdition::Current);
-    RVDocumentState state;
-    if (!file.read(path, state)) {
-        emit notifyErrorOccured(file.error().message, file.error().hint);
-        return false;
-    }
-    {
-        const RVWaitCursor waitCursor;
-        restoreState(state);
-    }
-    setFileName(path);
-    setModified(false);
-    return true;
-}
-
 void RVEditorView::saveState(RVDocumentState &state) const
 {
     state.insert(RVDocumentState::SourceIsoKey, m_sourceLanguage.isoCode());
@@ -632,14 +567,6 @@ void RVEditorView::saveState(RVDocumentState &state) const
 // before the document is whole: a timer, a forwarded request or a close that
 // ran in between would see the old name with a part of the new text, and a
 // save would write that part over the old file.
-void RVEditorView::restoreState(const RVDocumentState &state)
-{
-    setSourceLanguage(state.sourceIsoCode());
-    sourceTextEdit->setPlainText(state.sourceText());
-    setTargetLanguage(state.targetIsoCode());
-    targetTextEdit->setPlainText(state.targetText());
-}
-
 // setPlainText leaves a pane unmodified. A command that puts a text into a
 // pane leaves it as the user's typing would: modified when it was, or when
 // its text changed.
@@ -653,7 +580,7 @@ void RVEditorView::replacePaneText(RVTextEdit *pane, const QString &text, bool w
 
 // Printing
 
-void RVEditorView::print(int kind)
+void RVEditorView::reportError(const QString &message, const QString &hint)
 {
-    RVPrinting::print(this, kind, sourceTextEdit, targetTextEdit, m_sourceLanguage.name(), m_targetLanguage.name());
+    emit notifyErrorOccured(message, hint);
 }

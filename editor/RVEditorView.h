@@ -8,7 +8,7 @@
 #include "omx/WebLanguage.h"
 
 #include "common/RVDocumentState.h"
-#include "common/RVEditorPanes.h"
+#include "common/RVEditorViewBase.h"
 
 #include <QPoint>
 #include <QString>
@@ -27,7 +27,7 @@ class RVTranslator;
 // spelling dialog.
 class RVEditorView : public QWidget,
                      public RVTranslationResultHandler,
-                     public RVEditorPanes,
+                     public RVEditorViewBase,
                      private Ui::RVEditorView
 {
     Q_OBJECT
@@ -35,11 +35,8 @@ class RVEditorView : public QWidget,
 public:
     // EditKind (SourceEdit, TranslationEdit, NoEdit) comes with RVSpellCheckView.
 
-    enum ContentKind {
-        DocumentContent = 0,
-        SourceContent = 1,
-        TranslationContent = 2
-    };
+    // ContentKind (DocumentContent, SourceContent, TranslationContent) comes
+    // with RVEditorViewBase.
 
     RVEditorView(RVController *controller, QWidget *parent = nullptr);
     ~RVEditorView() override;
@@ -56,20 +53,18 @@ public:
 
     QString filePath() const;
     QString documentTitle() const;
-    void setFileName(const QString &path);
-    void setModified(bool modified);
+    void setFileName(const QString &path) override;
+    void setModified(bool modified) override;
 
     RVTextEdit *activeTextEdit() const override;
     RVTextEdit *setActiveEdit(int kind) override;
     bool isSourceEdit(RVTextEdit *textEdit) const;
     bool isSpellCheckEnabled() const;
 
-    omx::WebLanguage sourceLanguage() const;
-    omx::WebLanguage targetLanguage() const;
     void setSourceLanguage(const omx::WebLanguage &language);
-    void setSourceLanguage(const QString &isoCode);
+    void setSourceLanguage(const QString &isoCode) override;
     void setTargetLanguage(const omx::WebLanguage &language);
-    void setTargetLanguage(const QString &isoCode);
+    void setTargetLanguage(const QString &isoCode) override;
     void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
     void switchLanguages();
     void toggleOrientation();
@@ -79,14 +74,7 @@ public:
 
     void removeSelectedText();
 
-    bool importFile(const QString &path, ContentKind kind);
-    bool exportFile(const QString &path, ContentKind kind);
-    bool readDocument(const QString &path);
-    bool writeDocument(const QString &path);
-    void saveState(RVDocumentState &state) const;
-    void restoreState(const RVDocumentState &state);
-
-    void print(int kind);
+    void saveState(RVDocumentState &state) const override;
 
 signals:
     void notifyErrorOccured(QString message, QString hint);
@@ -104,6 +92,9 @@ public slots:
     void applySettings();
     void translate();
     void translate(QString text);
+
+protected:
+    void reportError(const QString &message, const QString &hint) override;
 
 private slots:
     void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
@@ -127,8 +118,6 @@ private:
     RVTextEdit *m_activeTextEdit;
     bool m_pristine;
     QString m_fileName;
-    omx::WebLanguage m_sourceLanguage;
-    omx::WebLanguage m_targetLanguage;
     bool m_translatorReady;
     QProgressDialog *m_progressDialog;
 };
