@@ -81,7 +81,7 @@ void RVTranslatorReply::abort()
     m_answered = true;
     m_body.clear();
     m_offset = 0;
-    setError(OperationCanceledError, tr("Operation canceled"));
+    setError(OperationCanceledError, QStringLiteral("Operation canceled"));
     setFinished(true);
     emit errorOccurred(OperationCanceledError);
     emit finished();

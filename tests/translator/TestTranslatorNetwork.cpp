@@ -48,6 +48,7 @@ private slots:
     void serviceFails_data();
     void serviceFails();
     void otherSitesCannotAskTheService();
+    void translateAsYouTypeCanBeTurnedOn();
 
 private:
     TranslatorHarness *settled(const QString &source = "en", const QString &target = "de");
@@ -292,6 +293,25 @@ void TestTranslatorNetwork::otherSitesCannotAskTheService()
     QTRY_COMPARE(harness->evaluate("typeof window.askedStatus").toString(), QString("number"));
     QTest::qWait(300);
     QCOMPARE(m_api.requests(), QStringList());
+}
+
+void TestTranslatorNetwork::translateAsYouTypeCanBeTurnedOn()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    // The switch address turns the mode on and keeps the pair.
+    engine->setInteractive(true);
+    QTRY_COMPARE(harness->count("ready(true)"), 1);
+    QVERIFY(harness->replies().contains(QString(OwnPage) + "/?eotf=1"));
+    QCOMPARE(harness->evaluate("pageConfig.sl + ' ' + pageConfig.tl + ' ' + pageConfig.interactive").toString(),
+             QString("en de true"));
+
+    // The page follows its source box by itself, and that counts.
+    harness->evaluate("addTranslationText('good morning');");
+    QTRY_COMPARE(engine->translation(), QString("GOOD MORNING"));
+    QCOMPARE(m_api.texts(), QStringList({ "good morning" }));
 }
 
 QTEST_MAIN(TestTranslatorNetwork)
