@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +44,7 @@ const char CloseProbe[] = "--classic-close";
 const char InterfaceProbe[] = "--classic-interface";
 const char QuitProbe[] = "--classic-quit";
 const char RecentProbe[] = "--classic-recent";
+const char SaveAsProbe[] = "--classic-save-as";
 
 constexpr int StepTimeoutMs = 10000;
 constexpr int PollMs = 50;
@@ -117,22 +120,77 @@ void whenFirstWindowStands(const std::function<void()> &step)
     timer->start(PollMs);
 }
 
-// Answers the next message box with the button and reports its question.
-void answerNextMessageBox(QMessageBox::StandardButton answer)
+// Runs the step on the next visible widget of type T, from the event loop.
+template <typename T>
+void whenShown(const std::function<void(T *)> &step)
 {
     QTimer *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            QMessageBox *box = qobject_cast<QMessageBox *>(widget);
-            if (!box || !box->isVisible())
+            T *shown = qobject_cast<T *>(widget);
+            if (!shown || !shown->isVisible())
                 continue;
             timer->deleteLater();
-            report(QStringLiteral("asked %1").arg(box->text()));
-            box->button(answer)->click();
+            step(shown);
             return;
         }
     });
     timer->start(PollMs);
+}
+
+// Answers the next message box with the button and reports its question.
+void answerNextMessageBox(QMessageBox::StandardButton answer)
+{
+    whenShown<QMessageBox>([answer](QMessageBox *box) {
+        report(QStringLiteral("asked %1").arg(box->text()));
+        box->button(answer)->click();
+    });
+}
+
+// Types the names into the real save dialog one after the other, as a user
+// does: after a name that asks the replace question, the question is
+// answered No (once the file --hold names exists, when given), and the next
+// name goes into the dialog that comes back.
+void typeIntoSaveDialog(QStringList names)
+{
+    whenShown<QFileDialog>([names](QFileDialog *dialog) mutable {
+        report(QStringLiteral("dialog %1").arg(dialog->directory().absolutePath()));
+        QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit->selectAll();
+        QTest::keyClicks(edit, names.takeFirst());
+        if (!names.isEmpty()) {
+            whenShown<QMessageBox>([names](QMessageBox *box) {
+                report(QStringLiteral("asked %1").arg(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+                QTimer *timer = new QTimer(qApp);
+                QObject::connect(timer, &QTimer::timeout, [timer, box, names] {
+                    const QString hold = option(QStringLiteral("--hold"));
+                    if (!hold.isEmpty() && !QFile::exists(hold))
+                        return;
+                    timer->deleteLater();
+                    box->button(QMessageBox::No)->click();
+                    typeIntoSaveDialog(names);
+                });
+                timer->start(PollMs);
+            });
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+// Types a text, saves the document through the real dialog with the names
+// given (--names, separated by '|') and quits.
+void driveSaveAs()
+{
+    whenFirstWindowStands([] {
+        RVMainWindow *window = windows().first();
+        RVTextEdit *source = pane(window, "sourceTextEdit");
+        source->setFocus();
+        QTest::keyClicks(source, QStringLiteral("Good evening."));
+        typeIntoSaveDialog(option(QStringLiteral("--names")).split(QLatin1Char('|')));
+        window->actionManager()->action(RVActionManager::FileSaveAs)->trigger();
+        report(QStringLiteral("title %1").arg(window->windowTitle()));
+        window->actionManager()->action(RVActionManager::Exit)->trigger();
+    });
 }
 
 // Types a text, translates it from English to German through the service
@@ -278,6 +336,9 @@ private slots:
     void laterStartsForwardToRunningInstance();
     void closingModifiedWindowAsks();
     void windowOpenAtTheEndStillRecordsItsFile();
+    void firstSaveGoesToTheDocuments_data();
+    void firstSaveGoesToTheDocuments();
+    void typedNameOfAnExistingDocumentAsks();
     void interfaceSpeaksTheUsersLanguage_data();
     void interfaceSpeaksTheUsersLanguage();
 
@@ -403,6 +464,54 @@ void TestClassicEndToEnd::windowOpenAtTheEndStillRecordsItsFile()
     QCOMPARE(exitCode, 0);
 }
 
+void TestClassicEndToEnd::firstSaveGoesToTheDocuments_data()
+{
+    QTest::addColumn<bool>("documentsExist");
+    QTest::newRow("a fresh profile saves in the documents folder") << true;
+    QTest::newRow("without a documents folder, in home") << false;
+}
+
+void TestClassicEndToEnd::firstSaveGoesToTheDocuments()
+{
+    QFETCH(bool, documentsExist);
+    ProgramHome home(m_folder.filePath(QStringLiteral("fresh-%1").arg(documentsExist)));
+    const QString user = home.root() + QStringLiteral("/user");
+    const QString folder = documentsExist ? user + QStringLiteral("/Documents") : user;
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), user);
+    int exitCode = -1;
+    const QStringList lines = run(home, {QLatin1String(SaveAsProbe), "--names=mynote"}, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(lines, QStringList({"dialog " + folder, "title mynote.rvd"}));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/mynote.rvd")));
+}
+
+void TestClassicEndToEnd::typedNameOfAnExistingDocumentAsks()
+{
+    ProgramHome home(m_folder.filePath(QStringLiteral("replace")));
+    const QString documents = home.root() + QStringLiteral("/user/Documents");
+    QVERIFY(QDir().mkpath(documents));
+    const QString morning = documents + QStringLiteral("/morning.rvd");
+    QFile file(morning);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the morning's document");
+    file.close();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home.root() + QStringLiteral("/user"));
+    int exitCode = -1;
+    const QStringList lines =
+        run(home, {QLatin1String(SaveAsProbe), "--names=morning|evening"}, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    // No brings the dialog back, and the document is saved under the next name.
+    QCOMPARE(lines, QStringList({"dialog " + documents,
+                                 "asked morning.rvd already exists. Do you want to replace it?",
+                                 "dialog " + documents, "title evening.rvd"}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the morning's document"));
+    QVERIFY(QFile::exists(documents + QStringLiteral("/evening.rvd")));
+}
+
 void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
@@ -445,6 +554,7 @@ int main(int argc, char **argv)
         { InterfaceProbe, driveInterface, runApplication },
         { QuitProbe, driveQuit, runApplication },
         { RecentProbe, driveRecent, runApplication },
+        { SaveAsProbe, driveSaveAs, runApplication },
         { RunningProbe, driveRunning, runRunningInstance },
     };
     for (int i = 1; i < argc; ++i) {

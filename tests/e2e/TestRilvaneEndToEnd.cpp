@@ -184,10 +184,13 @@ private slots:
     void cleanupTestCase();
     void translatesWithTheSettingsAsTheyCome();
     void personUsesRilvane();
+    void firstSaveOnAFreshProfileGoesToTheDocuments();
 
 private:
     void start(QProcess &process, const QStringList &arguments);
-    void start(QProcess &process, const ProgramHome &home, const QStringList &arguments);
+    void start(QProcess &process, const ProgramHome &home, const QStringList &arguments,
+               const QProcessEnvironment &extra = QProcessEnvironment());
+    void writeSettings(const ProgramHome &home);
 
     TranslationPageServer m_server;
     QScopedPointer<RVLanguageManager> m_languages;
@@ -205,7 +208,12 @@ void TestRilvaneEndToEnd::initTestCase()
     RVSettings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
 
     m_home.reset(new ProgramHome(m_dir.filePath(QStringLiteral("home"))));
-    QSettings settings(m_home->root() + QStringLiteral("/config/ombrel/") + QLatin1String(ProductName)
+    writeSettings(*m_home);
+}
+
+void TestRilvaneEndToEnd::writeSettings(const ProgramHome &home)
+{
+    QSettings settings(home.root() + QStringLiteral("/config/ombrel/") + QLatin1String(ProductName)
                            + QStringLiteral(".conf"),
                        QSettings::IniFormat);
     settings.setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
@@ -230,12 +238,14 @@ void TestRilvaneEndToEnd::cleanupTestCase()
 
 void TestRilvaneEndToEnd::start(QProcess &process, const QStringList &arguments)
 {
-    start(process, *m_home, arguments);
+    start(process, *m_home, arguments, QProcessEnvironment());
 }
 
-void TestRilvaneEndToEnd::start(QProcess &process, const ProgramHome &home, const QStringList &arguments)
+void TestRilvaneEndToEnd::start(QProcess &process, const ProgramHome &home, const QStringList &arguments,
+                                const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = home.environment();
+    environment.insert(extra);
     // The real X server of the test, for real input.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
@@ -403,6 +413,42 @@ void TestRilvaneEndToEnd::personUsesRilvane()
     QTest::qWait(500);
     QCOMPARE(windowsNamed(QStringLiteral(" - other.rvd\\*$")), QStringList(otherWindow));
     QCOMPARE(second->state(), QProcess::Running);
+}
+
+// A new user's first Save As: no folder is remembered yet, so the dialog
+// starts in the documents folder, and a name typed without a folder lands
+// there.
+void TestRilvaneEndToEnd::firstSaveOnAFreshProfileGoesToTheDocuments()
+{
+    const ProgramHome home(m_dir.filePath(QStringLiteral("fresh")));
+    writeSettings(home);
+    const QString documents = home.root() + QStringLiteral("/user/Documents");
+    QVERIFY(QDir().mkpath(documents));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home.root() + QStringLiteral("/user"));
+    const WindowLayout layout = firstWindowLayout();
+    // Only this start's window is on the screen.
+    for (QProcess *earlier : qAsConst(m_processes)) {
+        earlier->kill();
+        earlier->waitForFinished();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QLatin1String(ProductName)).isEmpty(), StepTimeoutMs);
+
+    QProcess *process = new QProcess;
+    m_processes << process;
+    start(*process, home, {}, environment);
+    const QString window = waitForWindow(QLatin1String(ProductName));
+    QVERIFY2(!window.isEmpty(), "no main window");
+    focus(window);
+    type(QStringLiteral("a note"));
+    chooseSaveAs(window, layout);
+    QVERIFY(answerFileDialog(QStringLiteral("mynote")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(documents + QStringLiteral("/mynote.rvd")), StepTimeoutMs);
+    QCOMPARE(readDocument(documents + QStringLiteral("/mynote.rvd")).value(QStringLiteral("editor.source.text")).toString(),
+             QStringLiteral("a note"));
+    focus(window);
+    keys(QStringLiteral("ctrl+q"));
+    QCOMPARE(ProgramHome::waitForExit(*process, ExitTimeoutMs), 0);
 }
 
 QTEST_MAIN(TestRilvaneEndToEnd)
