@@ -19,7 +19,7 @@ fi
 RV_PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
-    libhunspell-dev hunspell-en-us hunspell-de-de qttranslations5-l10n
+    libhunspell-dev zlib1g-dev hunspell-en-us hunspell-de-de qttranslations5-l10n
     libjs-jquery xvfb xauth xdotool
     clang libclang-rt-14-dev
 )

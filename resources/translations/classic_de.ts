@@ -428,6 +428,10 @@
 <context>
     <name>omx::GoogleTranslator</name>
     <message>
+        <source>The translation service answered with too many redirects.</source>
+        <translation>Der Übersetzungsdienst hat mit zu vielen Weiterleitungen geantwortet.</translation>
+    </message>
+    <message>
         <source>The translation service sent a reply far larger than any translation.</source>
         <translation>Der Übersetzungsdienst hat eine Antwort geschickt, die weit größer ist als jede Übersetzung.</translation>
     </message>

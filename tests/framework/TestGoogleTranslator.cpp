@@ -1,5 +1,6 @@
 // The network translator against a loopback stand-in of the service's web API.
 
+#include "support/AllocationProbe.h"
 #include "support/TranslationApiServer.h"
 
 #include "omx/NetworkPreferencePage.h"
@@ -62,6 +63,7 @@ private slots:
     void failureHalfWayThroughALongText();
     void unknownHostIsSaidPlainly();
     void newRequestSupersedesTheRunningOne();
+    void compressedReplyIsHeldWithinTheCap();
     void requestAfterAFailureStartsAfresh();
     void blankTextNeedsNoRequest();
     void serviceAddressMustBeHttp_data();
@@ -258,6 +260,7 @@ void TestGoogleTranslator::failureEndsWithAReason_data()
     QTest::newRow("an array without a translation") << int(TranslationApiServer::NoTranslation)
                                                     << "no translation";
     QTest::newRow("a reply far larger than any translation") << int(TranslationApiServer::Huge) << "far larger";
+    QTest::newRow("a redirect loop") << int(TranslationApiServer::RedirectLoop) << "too many redirects";
 }
 
 void TestGoogleTranslator::failureEndsWithAReason()
@@ -327,6 +330,29 @@ void TestGoogleTranslator::newRequestSupersedesTheRunningOne()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(translator.translation(), QString("SECOND TEXT."));
+}
+
+// Whatever the service's reply claims or is compressed with, the translator
+// holds no more than the cap of it.
+void TestGoogleTranslator::compressedReplyIsHeldWithinTheCap()
+{
+    QVERIFY(TranslationApiServer::inflatingBody().size() < 2 * 1024 * 1024);
+    m_server->setMode(TranslationApiServer::CompressedHuge);
+    RomanisingTranslator translator;
+    QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
+    QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    // What serving the body costs the stand-in: a copy in its socket.
+    const std::size_t serving = std::size_t(TranslationApiServer::inflatingBody().size()) * 2;
+    std::size_t growth = 0;
+    {
+        AllocationProbe probe;
+        translator.translate("Hello.", "en", "de");
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count() + finished.count(), 1, 60000);
+        growth = probe.peakGrowth();
+    }
+    QCOMPARE(finished.count(), 0);
+    const std::size_t allowance = std::size_t(omx::GoogleTranslator::MaxReplyBytes) + serving + 4 * 1024 * 1024;
+    QVERIFY2(growth <= allowance, qPrintable(QString("%1 MB held").arg(growth >> 20)));
 }
 
 void TestGoogleTranslator::requestAfterAFailureStartsAfresh()

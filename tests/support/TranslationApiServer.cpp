@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <zlib.h>
+
 namespace {
 
 QByteArray quoted(const QString &text)
@@ -35,7 +37,55 @@ QStringList sentencesOf(const QString &text)
     return sentences;
 }
 
+// One mebibyte of zeros as raw deflate data ending on a byte boundary: the
+// same bytes for every such mebibyte after the first, so a long run is
+// pasted together instead of compressed.
+QByteArray deflatedZeros(z_stream *stream, int flush)
+{
+    static const QByteArray zeros(1 << 20, '\0');
+    QByteArray out(zeros.size() / 256 + 1024, Qt::Uninitialized);
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+    stream->avail_in = flush == Z_FINISH ? 0 : uInt(zeros.size());
+    stream->next_out = reinterpret_cast<Bytef *>(out.data());
+    stream->avail_out = uInt(out.size());
+    deflate(stream, flush);
+    out.resize(out.size() - int(stream->avail_out));
+    return out;
+}
+
 } // namespace
+
+const QByteArray &TranslationApiServer::inflatingBody()
+{
+    static const QByteArray body = [] {
+        constexpr int Mebibytes = 1024;
+        z_stream stream = {};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+        const QByteArray first = deflatedZeros(&stream, Z_FULL_FLUSH);
+        const QByteArray next = deflatedZeros(&stream, Z_FULL_FLUSH);
+        const QByteArray last = deflatedZeros(&stream, Z_FINISH);
+        deflateEnd(&stream);
+        // The gzip header, the data, then the CRC and length of what it
+        // inflates to.
+        QByteArray gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10);
+        gzip += first;
+        for (int i = 1; i < Mebibytes; ++i)
+            gzip += next;
+        gzip += last;
+        const QByteArray zeros(1 << 20, '\0');
+        uLong crc = crc32(0, nullptr, 0);
+        const uLong block = crc32(crc, reinterpret_cast<const Bytef *>(zeros.constData()), uInt(zeros.size()));
+        for (int i = 0; i < Mebibytes; ++i)
+            crc = crc32_combine(crc, block, zeros.size());
+        const quint32 size = quint32(qint64(Mebibytes) << 20);
+        for (quint32 value : { quint32(crc), size }) {
+            for (int i = 0; i < 4; ++i)
+                gzip += char((value >> (8 * i)) & 0xff);
+        }
+        return gzip;
+    }();
+    return body;
+}
 
 TranslationApiServer::TranslationApiServer(QObject *parent)
     : LoopbackHttpServer(parent)
@@ -175,6 +225,17 @@ void TranslationApiServer::answer(QTcpSocket *socket, const QUrl &url)
         socket->disconnectFromHost();
         return;
     }
+    case CompressedHuge:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: gzip\r\n"
+                      "Content-Length: "
+                      + QByteArray::number(inflatingBody().size()) + "\r\nConnection: close\r\n\r\n");
+        socket->write(inflatingBody());
+        socket->disconnectFromHost();
+        return;
+    case RedirectLoop:
+        reply = "HTTP/1.1 302 Found\r\nLocation: " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        break;
     case Serve:
     case ServeSparse:
     case Refuse:

@@ -30,7 +30,11 @@ public:
         Garbage, // 200 with an HTML page
         BrokenJson, // 200 with a reply cut off in the middle
         NoTranslation, // 200 with an array that holds no segment
-        Huge // 200 with a body of several megabytes and no length
+        Huge, // 200 with a body of several megabytes and no length
+        // 200 with a gzip body of about 1 MB that inflates to 1 GB, whatever
+        // encoding was asked for
+        CompressedHuge,
+        RedirectLoop // 302 back to the same address, for ever
     };
 
     explicit TranslationApiServer(QObject *parent = nullptr);
@@ -56,6 +60,9 @@ public:
     // The reply to a text in the service's form, with the romanisation
     // segment when it was asked for.
     static QByteArray replyFor(const QString &text, bool romanised, bool sparse = false);
+
+    // The gzip body of CompressedHuge, made on first use and kept.
+    static const QByteArray &inflatingBody();
 
 protected:
     void respond(QTcpSocket *socket, const QByteArray &target) override;

@@ -21,6 +21,8 @@ const char RequestPath[] = "/translate_a/single";
 const char ServiceDetectCode[] = "auto";
 const char CatalogueDetectCode[] = "--";
 constexpr int HttpTooManyRequests = 429;
+// How much of a reply Qt reads ahead of us.
+constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 QString percentEncoded(const QString &value)
 {
@@ -226,7 +228,13 @@ void GoogleTranslator::sendNext()
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MaxRedirects);
+    // Qt inflates a compressed reply before anyone can count its bytes; an
+    // uncompressed one is counted as it arrives.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_body.clear();
     m_reply = m_network->get(request);
+    m_reply->setReadBufferSize(ReadChunkBytes);
     connect(m_reply.data(), &QNetworkReply::readyRead, this, &GoogleTranslator::onReadyRead);
     connect(m_reply.data(), &QNetworkReply::finished, this, &GoogleTranslator::onReplyFinished);
     m_timer->start(m_timeout);
@@ -234,12 +242,20 @@ void GoogleTranslator::sendNext()
 
 void GoogleTranslator::onReadyRead()
 {
-    QNetworkReply *reply = m_reply.data();
-    if (!reply)
-        return;
+    if (QNetworkReply *reply = m_reply.data())
+        takeArrived(reply);
+}
+
+bool GoogleTranslator::takeArrived(QNetworkReply *reply)
+{
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (reply->bytesAvailable() > MaxReplyBytes || (announced.isValid() && announced.toLongLong() > MaxReplyBytes))
-        fail(tr("The translation service sent a reply far larger than any translation."));
+    if (!(announced.isValid() && announced.toLongLong() > MaxReplyBytes)) {
+        m_body += reply->read(MaxReplyBytes + 1 - m_body.size());
+        if (m_body.size() <= MaxReplyBytes)
+            return true;
+    }
+    fail(tr("The translation service sent a reply far larger than any translation."));
+    return false;
 }
 
 void GoogleTranslator::onReplyFinished()
@@ -256,7 +272,10 @@ void GoogleTranslator::onReplyFinished()
         fail(reason);
         return;
     }
-    const QByteArray body = reply->readAll();
+    if (!takeArrived(reply))
+        return;
+    const QByteArray body = m_body;
+    m_body.clear();
     if (body.trimmed().isEmpty()) {
         fail(tr("The translation service sent an empty reply."));
         return;
@@ -287,6 +306,8 @@ void GoogleTranslator::onTimeout()
 
 QString GoogleTranslator::reasonFor(QNetworkReply *reply) const
 {
+    if (reply->error() == QNetworkReply::TooManyRedirectsError)
+        return tr("The translation service answered with too many redirects.");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == HttpTooManyRequests)
         return tr("The translation service refuses further requests for now (too many requests). "

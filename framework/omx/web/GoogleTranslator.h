@@ -33,7 +33,11 @@ public:
     static constexpr int MaxRequestLength = 4500;
     static constexpr int DefaultTimeoutMs = 15000;
     // No translation of a piece comes near this; a larger reply is refused.
+    // Replies are asked for uncompressed and read as they come, so no more
+    // than this is ever held, whatever the service sends.
     static constexpr qint64 MaxReplyBytes = 2 * 1024 * 1024;
+    // Redirects followed for one request; a service never needs many.
+    static constexpr int MaxRedirects = 10;
 
     explicit GoogleTranslator(QObject *parent = nullptr);
     ~GoogleTranslator() override;
@@ -84,6 +88,9 @@ private slots:
 
 private:
     void sendNext();
+    // Adds what has arrived of the reply to the body; false, and the request
+    // failed, when the reply is larger than any translation.
+    bool takeArrived(QNetworkReply *reply);
     void abortRunning();
     void fail(const QString &reason);
     QString reasonFor(QNetworkReply *reply) const;
@@ -104,6 +111,8 @@ private:
     int m_next;
     QString m_partialTranslation;
     QString m_partialTransliteration;
+    // What has arrived of the running reply.
+    QByteArray m_body;
 };
 
 } // namespace omx
