@@ -63,6 +63,7 @@ private slots:
     void failureHalfWayThroughALongText();
     void unknownHostIsSaidPlainly();
     void newRequestSupersedesTheRunningOne();
+    void everyRequestEndsInOneOutcome();
     void compressedReplyIsHeldWithinTheCap();
     void requestAfterAFailureStartsAfresh();
     void blankTextNeedsNoRequest();
@@ -330,6 +331,32 @@ void TestGoogleTranslator::newRequestSupersedesTheRunningOne()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(translator.translation(), QString("SECOND TEXT."));
+}
+
+// A request superseded by a newer one ends as cancelled, so whoever waits for
+// it is released; the newer one ends as usual.
+void TestGoogleTranslator::everyRequestEndsInOneOutcome()
+{
+    m_server->setDelay(200);
+    RomanisingTranslator translator;
+    QStringList outcomes;
+    connect(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished, &translator,
+            [&] { outcomes << "finished: " + translator.translation(); });
+    connect(&translator, &omx::GoogleTranslator::notifyErrorOccured, &translator,
+            [&](const QString &reason) { outcomes << "failed: " + reason; });
+    connect(&translator, &omx::GoogleTranslator::notifyTranslationCancelled, &translator,
+            [&] { outcomes << "cancelled"; });
+    translator.translate("First text.", "en", "de");
+    QTRY_COMPARE(m_server->texts().size(), 1);
+    translator.translate("Second text.", "en", "fr");
+    QCOMPARE(outcomes, QStringList({ "cancelled" }));
+    QTRY_COMPARE(outcomes.size(), 2);
+    QTest::qWait(400);
+    QCOMPARE(outcomes, QStringList({ "cancelled", "finished: SECOND TEXT." }));
+    // A request that has ended is not cancelled again.
+    translator.translate("Third text.", "en", "de");
+    QTRY_COMPARE(outcomes.size(), 3);
+    QCOMPARE(outcomes.last(), QString("finished: THIRD TEXT."));
 }
 
 // Whatever the service's reply claims or is compressed with, the translator

@@ -190,7 +190,12 @@ bool GoogleTranslator::parseReply(const QByteArray &reply, QString *translation,
 
 void GoogleTranslator::translate(const QString &text, const QString &from, const QString &to)
 {
-    abortRunning();
+    // A handler of the cancel may start a request of its own; that one is
+    // dropped the same way.
+    while (m_running) {
+        abortRunning();
+        emit notifyTranslationCancelled();
+    }
     m_from = from == QLatin1String(CatalogueDetectCode) ? QString::fromLatin1(ServiceDetectCode) : from;
     m_to = to;
     m_pieces = splitText(text, MaxRequestLength, &m_lead);

@@ -17,8 +17,8 @@ namespace omx {
 // translate_a/single per piece of text, the reply a nested JSON array whose
 // first element lists the translated segments. Long texts are sent in pieces
 // that end at a sentence or line end, one after the other, and joined again.
-// Every translate() ends in exactly one of the two signals; a translate()
-// while another runs drops the running one, so only the newest is reported.
+// Every translate() ends in exactly one of the signals: finished, failed, or
+// cancelled when a newer translate() drops it while it runs.
 // Requests go through the application's proxy (the Network preferences).
 class GoogleTranslator : public QObject
 {
@@ -80,6 +80,8 @@ public:
 signals:
     void notifyTranslationProcessFinished();
     void notifyErrorOccured(const QString &reason);
+    // A running request was dropped for a newer one, which goes on.
+    void notifyTranslationCancelled();
 
 private slots:
     void onReadyRead();
