@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
 
@@ -129,6 +130,8 @@ private slots:
     void failedOpenMakesNoWindow();
     void listOfMissingFilesShowsOneBox();
     void aboutBoxNamesTheProduct();
+    void aboutBoxCreditsAreTheClassicEdition_data();
+    void aboutBoxCreditsAreTheClassicEdition();
     void spellingDialogIsKeptAndLooksAtOnce();
     void acceptedPreferencesReachTheWindow_data();
     void acceptedPreferencesReachTheWindow();
@@ -691,6 +694,39 @@ void TestClassicMainWindow::aboutBoxNamesTheProduct()
     });
     window->actionManager()->action(RVActionManager::About)->trigger();
     QVERIFY(texts.contains(QStringLiteral("ombrel Rilvane")));
+}
+
+void TestClassicMainWindow::aboutBoxCreditsAreTheClassicEdition_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("in English") << "en_US" << "Built with Qt and Hunspell.";
+    QTest::newRow("in German") << "de_DE" << "Erstellt mit Qt und Hunspell.";
+}
+
+// This edition drives no web page: its credits name what it is built with,
+// in the language of the interface.
+void TestClassicMainWindow::aboutBoxCreditsAreTheClassicEdition()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, credit);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    RVMainWindow *window = newWindow();
+    QString credits;
+    QTimer::singleShot(100, [&credits] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (omx::AboutDialog *about = qobject_cast<omx::AboutDialog *>(widget)) {
+                credits = about->findChild<QTextBrowser *>(QStringLiteral("creditsBrowser"))->toPlainText();
+                about->reject();
+            }
+        }
+    });
+    window->actionManager()->action(RVActionManager::About)->trigger();
+    QLocale::setDefault(before);
+    QVERIFY2(credits.contains(credit), qPrintable(credits));
+    QVERIFY2(!credits.contains(QStringLiteral("WebKit")), qPrintable(credits));
+    QVERIFY2(!credits.contains(QStringLiteral("jQuery")), qPrintable(credits));
 }
 
 void TestClassicMainWindow::spellingDialogIsKeptAndLooksAtOnce()
