@@ -38,7 +38,7 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
 {
     static const int pairType = qRegisterMetaType<omx::WebLanguagePair>("omx::WebLanguagePair");
     Q_UNUSED(pairType);
-    const auto languages = google()->supportedLanguages();
+    const auto languages = google()->sortedLanguages();
     for (const omx::WebLanguage &from : languages) {
         QMenu *subMenu = menu->addMenu(from.icon(), from.name());
         // The classic window that receives the entries has the slot; it is

@@ -1,12 +1,16 @@
 #include "omx/TranslationServiceProvider.h"
 
+#include "omx/I18NSupport.h"
 #include "omx/Logging.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 
 // The catalogue and its flags are compiled into the static framework library;
 // without this call the linker would drop them.
@@ -74,7 +78,7 @@ void TranslationServiceProvider::populatePopup(QComboBox *popup, bool withDetect
     popup->clear();
     if (withDetection)
         popup->addItem(m_detection.icon(), m_detection.name(), QVariant::fromValue(m_detection));
-    const QMap<QString, WebLanguage> languages = supportedLanguages();
+    const QList<WebLanguage> languages = sortedLanguages();
     for (const WebLanguage &language : languages)
         popup->addItem(language.icon(), language.name(), QVariant::fromValue(language));
 }
@@ -95,6 +99,22 @@ QMap<QString, WebLanguage> TranslationServiceProvider::supportedLanguages() cons
     for (const WebLanguage &language : m_languages)
         languages.insert(language.name(), language);
     return languages;
+}
+
+QList<WebLanguage> TranslationServiceProvider::sortedLanguages() const
+{
+    // Every pop-up of every window asks; the order changes only with the
+    // interface language.
+    const QString language = I18NSupport::instance()->systemLanguage();
+    if (m_sortedFor != language || m_sorted.isEmpty()) {
+        m_sorted = supportedLanguages().values();
+        const QCollator collator{ QLocale(language) };
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), [&collator](const WebLanguage &a, const WebLanguage &b) {
+            return collator.compare(a.name(), b.name()) < 0;
+        });
+        m_sortedFor = language;
+    }
+    return m_sorted;
 }
 
 WebLanguage TranslationServiceProvider::languageWithISOCode(const QString &isoCode) const

@@ -29,9 +29,10 @@ public:
     TranslationServiceProvider();
     ~TranslationServiceProvider();
 
-    // Clears the pop-up and fills it with one entry per language in name
-    // order: the name as text, the WebLanguage as Qt::UserRole data, the flag
-    // as icon. With withDetection the automatic-detection entry comes first.
+    // Clears the pop-up and fills it with one entry per language in the
+    // order of sortedLanguages(): the name as text, the WebLanguage as
+    // Qt::UserRole data, the flag as icon. With withDetection the
+    // automatic-detection entry comes first.
     void populatePopup(QComboBox *popup, bool withDetection) const;
 
     // True when the service offers the feature for the language of the code.
@@ -40,6 +41,11 @@ public:
     // The catalogue's languages keyed by name, so iteration is in name order.
     // The automatic-detection entry is not among them.
     QMap<QString, WebLanguage> supportedLanguages() const;
+
+    // The same languages as a reader of the interface language expects them
+    // (I18NSupport's language): sorted with its collation, so that in German
+    // "Dänisch" comes before "Deutsch".
+    QList<WebLanguage> sortedLanguages() const;
 
     // The catalogue's language of the code, the automatic-detection language
     // for AutoDetectCode, and a default-constructed language otherwise.
@@ -62,6 +68,9 @@ private:
     QList<WebLanguage> m_languages;
     QSet<QString> m_transliterated;
     WebLanguage m_detection;
+    // sortedLanguages() for the interface language m_sortedFor.
+    mutable QList<WebLanguage> m_sorted;
+    mutable QString m_sortedFor;
 };
 
 } // namespace omx

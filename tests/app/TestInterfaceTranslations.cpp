@@ -1,11 +1,16 @@
 #include "common/RVI18NSupport.h"
+#include "common/RVLanguageManager.h"
 
 #include "omx/TranslationServiceProvider.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QTranslator>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(RVEdition)
 
 // Loading the product's interface translation from the resource folder.
 class TestInterfaceTranslations : public QObject
@@ -19,6 +24,8 @@ private slots:
     void initUsesSystemLanguage();
     void catalogueNamesTranslated();
     void classicPrefix();
+    void namesSortWithTheInterfaceCollation_data();
+    void namesSortWithTheInterfaceCollation();
 };
 
 namespace {
@@ -106,5 +113,53 @@ void TestInterfaceTranslations::classicPrefix()
     }
 }
 
-QTEST_GUILESS_MAIN(TestInterfaceTranslations)
+void TestInterfaceTranslations::namesSortWithTheInterfaceCollation_data()
+{
+    QTest::addColumn<RVEdition>("edition");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("rilvane in German: Dänisch before Deutsch")
+        << RVEdition::Current << "de" << QString::fromUtf8("Dänisch") << "Deutsch";
+    QTest::newRow("rilvane-classic in German: Dänisch before Deutsch")
+        << RVEdition::Classic << "de" << QString::fromUtf8("Dänisch") << "Deutsch";
+    QTest::newRow("in English: Danish before German") << RVEdition::Current << "en" << "Danish" << "German";
+}
+
+// The language pop-ups and the pair menus list the names as the interface
+// language sorts them, not by code point.
+void TestInterfaceTranslations::namesSortWithTheInterfaceCollation()
+{
+    QFETCH(RVEdition, edition);
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    RVI18NSupport support(edition);
+    support.setSystemLanguage(language);
+    support.init();
+    omx::I18NSupport::registerInstance(&support);
+    // The catalogue takes its names in the interface language when it is made.
+    RVLanguageManager manager(edition);
+
+    QComboBox popup;
+    manager.populatePopup(&popup, true);
+    QVERIFY(popup.findText(first) > 0);
+    QVERIFY2(popup.findText(first) < popup.findText(second), qPrintable(first + " after " + second));
+
+    QMenu menu;
+    manager.populateLanguageMenu(&menu, &menu);
+    QStringList titles;
+    for (QAction *action : menu.actions())
+        titles << action->text();
+    QVERIFY(titles.indexOf(first) >= 0);
+    QVERIFY2(titles.indexOf(first) < titles.indexOf(second), qPrintable(first + " after " + second));
+    // And the entries of a sub-menu in the same order.
+    QStringList entries;
+    for (QAction *action : menu.actions().at(0)->menu()->actions())
+        entries << action->text();
+    QVERIFY2(entries.indexOf(first) < entries.indexOf(second), qPrintable(first + " after " + second));
+}
+
+QTEST_MAIN(TestInterfaceTranslations)
 #include "TestInterfaceTranslations.moc"
