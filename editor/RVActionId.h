@@ -5,6 +5,8 @@
 // command QAction and what omx::MenuBarEvent::actionId() returns.
 // 2002 to 2040 are the program's own commands, 1002 to 1019 the framework
 // menu bar's standard actions, 1001 the tool bar's separator.
+// Each command's texts, key, icon and enabling are its row of the action
+// table (controller/RVActionTable.cpp).
 typedef int RVActionId;
 
 enum : RVActionId {
