@@ -8,7 +8,6 @@
 #include "common/RVFileDialog.h"
 #include "support/BrokenDocuments.h"
 #include "support/MessageBoxRecorder.h"
-#include "controller/RVMenuBar.h"
 #include "editor/RVActionId.h"
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
@@ -16,7 +15,6 @@
 
 #include "omx/FileUtils.h"
 #include "omx/I18NSupport.h"
-#include "omx/MenuBar.h"
 #include "omx/MenuBarEvent.h"
 
 #include <QAction>

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 

@@ -15,7 +15,6 @@
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>

@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <QDataStream>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 

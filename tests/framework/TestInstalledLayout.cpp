@@ -2,7 +2,6 @@
 // in the build tree, and under share/ after `cmake --install` into a prefix of
 // its own.
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,5 @@
 #include "support/BrokenDocuments.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
