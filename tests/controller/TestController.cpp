@@ -156,6 +156,7 @@ private slots:
     void saveWithoutChangesWritesNothing();
     void saveAsProposedName_data();
     void saveAsProposedName();
+    void dialogsWithoutALastFolderStartInTheDocuments();
     void exportKeepsTheDocument();
     void readOnlyTarget_data();
     void readOnlyTarget();
@@ -478,6 +479,25 @@ void TestController::saveAsProposedName()
     QCOMPARE(request.proposedFile, proposed == "untitled" ? view(window)->filePath() : proposed);
     QCOMPARE(QDir(request.directory).absolutePath(), QDir(folder).absolutePath());
     QCOMPARE(request.filter, RVController::documentFileFilter());
+}
+
+void TestController::dialogsWithoutALastFolderStartInTheDocuments()
+{
+    const QString documents = m_dir->filePath(QStringLiteral("user/Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("user"))));
+    omx::Settings::instance()->setLastFileDirectory(QString());
+    ControlledWindow *window = makeWindow();
+    RVFileDialog::setNextFileName(QString());
+    RVFileDialog::setNextFileName(QString());
+    RVController::getOpenFileNames(window, RVController::documentFileFilter(), nullptr);
+    window->controller->saveAs(RVEditorView::DocumentContent);
+    qputenv("HOME", savedHome);
+    const QList<RVFileDialog::Request> requests = RVFileDialog::requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).directory, documents);
+    QCOMPARE(QDir(requests.at(1).directory).absolutePath(), documents);
 }
 
 void TestController::exportKeepsTheDocument()
