@@ -3,10 +3,11 @@
 
 #include <QWebPage>
 
-// The engine's page. It is remote content in a hidden view: it opens no
-// dialog of its own (alerts, confirmations, prompts and file choosers are
-// logged and answered no), and what a hidden translation page does not need
-// is switched off.
+// The engine's page: our own translation page or a remote one that the user
+// has set, in a hidden view. It opens no dialog of its own (alerts,
+// confirmations, prompts and file choosers are logged and answered no), and
+// what a hidden translation page does not need is switched off; our own page
+// needs no access beyond its own address either.
 class RVTranslatorPage : public QWebPage
 {
     Q_OBJECT

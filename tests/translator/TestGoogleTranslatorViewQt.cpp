@@ -861,6 +861,8 @@ void TestGoogleTranslatorViewQt::pageHasNoAccessBeyondItsBox_data()
 {
     QTest::addColumn<int>("attribute");
     QTest::newRow("no local files") << int(QWebSettings::LocalContentCanAccessFileUrls);
+    // Our own page reaches the web API through the engine, not by itself.
+    QTest::newRow("no remote addresses for local content") << int(QWebSettings::LocalContentCanAccessRemoteUrls);
     QTest::newRow("no WebGL") << int(QWebSettings::WebGLEnabled);
 }
 
