@@ -226,11 +226,24 @@ void driveReopen()
     });
 }
 
-// Stays until a file named by --end exists.
+// Stays until a file named by --end exists; reports and closes every
+// message box that shows meanwhile.
 void driveRunning()
 {
     whenFirstWindowStands([] {
         report(QStringLiteral("ready"));
+        QTimer *boxes = new QTimer(qApp);
+        QObject::connect(boxes, &QTimer::timeout, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                QMessageBox *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible() && !box->property("answered").toBool()) {
+                    box->setProperty("answered", true);
+                    report(QStringLiteral("asked %1").arg(box->text()));
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        boxes->start(PollMs);
         QTimer *timer = new QTimer(qApp);
         QObject::connect(timer, &QTimer::timeout, [] {
             if (!QFile::exists(option(QStringLiteral("--end"))))
@@ -409,29 +422,47 @@ void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
         file.write("Text of ");
         file.write(name);
     }
+    {
+        // The magic and a version this program does not know.
+        QFile file(texts.filePath(QStringLiteral("newer.rvd")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("4f47525600000bb8"));
+    }
 
     QProcess running;
     home.start(running, QCoreApplication::applicationFilePath(),
                {QLatin1String(RunningProbe), "--end=" + end});
     QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("ready"));
 
+    // A file that cannot be opened makes no window; the files of one start
+    // that cannot be opened share one box.
+    QStringList missing;
+    for (int i = 0; i < 40; ++i)
+        missing << QStringLiteral("missing-%1.txt").arg(i);
     const struct {
-        const char *name;
+        QStringList names;
         const char *opened;
+        const char *asked;
     } starts[] = {
-        { "notes.txt", "Text of notes.txt" },
-        { "notes.TXT", nullptr },
-        { "notes.doc", nullptr },
+        { { "notes.txt" }, "Text of notes.txt", nullptr },
+        { { "notes.TXT" }, nullptr, nullptr },
+        { { "notes.doc" }, nullptr, nullptr },
+        { { "newer.rvd" }, nullptr, "Sorry, cannot open file \"newer.rvd\"." },
+        { missing, nullptr, "40 files could not be opened." },
     };
     for (const auto &start : starts) {
         QProcess later;
         later.setWorkingDirectory(texts.path());
-        home.start(later, classicProgram(), {QLatin1String(start.name)});
+        home.start(later, classicProgram(), start.names);
         QCOMPARE(ProgramHome::waitForExit(later, 30000), 0);
-        // The list arrives as it was given, the file path made absolute for
+        // The list arrives as it was given, the file paths made absolute for
         // the running instance's own working directory.
-        QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs),
-                 QStringLiteral("forwarded %1|%2").arg(classicProgram(), texts.filePath(QLatin1String(start.name))));
+        QStringList forwarded { classicProgram() };
+        for (const QString &name : start.names)
+            forwarded << texts.filePath(name);
+        QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("forwarded ") + forwarded.join('|'));
+        if (start.asked)
+            QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("asked %1").arg(start.asked));
         QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("windows 2"));
         if (start.opened)
             QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("window %1").arg(start.opened));
