@@ -89,18 +89,30 @@ void type(const QString &text)
     QTest::qWait(150);
 }
 
-// The save dialog ("Save as") has the focus in its file name: replace it
-// and accept.
-bool answerFileDialog(const QString &path)
+// The file dialog ("Save as" unless named) has the focus in its file name:
+// replace it and accept.
+bool answerFileDialog(const QString &path, const QString &title = QStringLiteral("^Save as$"))
 {
-    const QString dialog = waitForWindow(QStringLiteral("^Save as$"));
+    const QString dialog = waitForWindow(title);
     if (dialog.isEmpty())
         return false;
     focus(dialog);
     keys(QStringLiteral("ctrl+a"));
     type(path);
     keys(QStringLiteral("Return"));
-    return QTest::qWaitFor([&] { return windowsNamed(QStringLiteral("^Save as$")).isEmpty(); }, StepTimeoutMs);
+    return QTest::qWaitFor([&] { return windowsNamed(title).isEmpty(); }, StepTimeoutMs);
+}
+
+// The error box, titled with the program's name alone: OK closes it.
+bool dismissErrorBox()
+{
+    const QString title = QStringLiteral("^") + QLatin1String(ProductName) + QStringLiteral("$");
+    const QString box = waitForWindow(title);
+    if (box.isEmpty())
+        return false;
+    focus(box);
+    keys(QStringLiteral("Return"));
+    return QTest::qWaitFor([&] { return windowsNamed(title).isEmpty(); }, StepTimeoutMs);
 }
 
 bool screenShows(QRgb color)
@@ -412,6 +424,35 @@ void TestRilvaneEndToEnd::personUsesRilvane()
     QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*")).size(), before.size(), StepTimeoutMs);
     QTest::qWait(500);
     QCOMPARE(windowsNamed(QStringLiteral(" - other.rvd\\*$")), QStringList(otherWindow));
+    QCOMPARE(second->state(), QProcess::Running);
+
+    // A failed open leaves the windows as they were: Open... with a damaged
+    // document while the window holds changes, then a later start with it
+    // and many missing files, which share one box.
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.rvd"));
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("4f475256000007d000000005"));
+    }
+    const QStringList shown = windowsNamed(QStringLiteral(".*"));
+    focus(otherWindow);
+    keys(QStringLiteral("ctrl+o"));
+    QVERIFY(answerFileDialog(damaged, QStringLiteral("^Open Documents$")));
+    QVERIFY2(dismissErrorBox(), "no error box for the damaged document");
+    QTest::qWait(500);
+    QCOMPARE(windowsNamed(QStringLiteral(".*")).size(), shown.size());
+
+    QStringList batch { damaged };
+    for (int i = 0; i < 100; ++i)
+        batch << m_dir.filePath(QStringLiteral("missing-%1.rvd").arg(i));
+    QProcess fourth;
+    start(fourth, batch);
+    QCOMPARE(ProgramHome::waitForExit(fourth, ExitTimeoutMs), 0);
+    QVERIFY2(dismissErrorBox(), "no error box for the forwarded files");
+    QTest::qWait(500);
+    QCOMPARE(windowsNamed(QStringLiteral(".*")).size(), shown.size());
+    QVERIFY(windowsNamed(QLatin1String(ProductName)).size() == 2);
     QCOMPARE(second->state(), QProcess::Running);
 }
 
