@@ -135,21 +135,23 @@ QStringList QtSingleApplication::filePathsOf(const QStringList &arguments)
 
 void QtSingleApplication::handleOtherInstanceMessage(const QStringList &arguments)
 {
-    openBatch(filePathsOf(arguments), arguments.indexOf(QLatin1String(BringToFrontOption), 1) > 0);
+    openBatch(filePathsOf(arguments), arguments.indexOf(QLatin1String(BringToFrontOption), 1) > 0, true);
 }
 
 void QtSingleApplication::processArguments(const QStringList &arguments)
 {
     claimChannel();
-    openFiles(filePathsOf(arguments));
+    // Before the event loop there is nothing to serve between the files, and
+    // nothing that the program set up for the loop may run early.
+    openBatch(filePathsOf(arguments), false, false);
 }
 
 void QtSingleApplication::openFiles(const QStringList &paths)
 {
-    openBatch(paths, false);
+    openBatch(paths, false, true);
 }
 
-void QtSingleApplication::openBatch(const QStringList &paths, bool bringToFront)
+void QtSingleApplication::openBatch(const QStringList &paths, bool bringToFront, bool serveBetweenFiles)
 {
     m_batchPaths += paths;
     m_batchBringsToFront = m_batchBringsToFront || bringToFront;
@@ -159,7 +161,7 @@ void QtSingleApplication::openBatch(const QStringList &paths, bool bringToFront)
         return;
     m_openingBatch = true;
     for (bool first = true; !m_batchPaths.isEmpty(); first = false) {
-        if (!first)
+        if (!first && serveBetweenFiles)
             QCoreApplication::processEvents();
         emit fileOpenRequest(m_batchPaths.takeFirst());
     }

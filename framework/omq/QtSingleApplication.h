@@ -76,7 +76,8 @@ public:
 
     // Interprets a command line (the program path first): every argument
     // that does not start with '-' is a file path and is emitted as
-    // fileOpenRequest(). exec() then asks the window factory for the first
+    // fileOpenRequest(), as one batch whose failures share a box, without
+    // running the event loop in between. exec() then asks the window factory for the first
     // main window unless one is open already.
     virtual void processArguments(const QStringList &arguments);
 
@@ -172,7 +173,7 @@ private:
     };
 
     void claimChannel();
-    void openBatch(const QStringList &paths, bool bringToFront);
+    void openBatch(const QStringList &paths, bool bringToFront, bool serveBetweenFiles);
     void showOpenFailures(const QList<OpenFailure> &failures);
     void trackMainWindow(QMainWindow *window);
     void bringWindowToFront(QMainWindow *window);
