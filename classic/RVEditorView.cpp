@@ -21,7 +21,6 @@
 namespace {
 
 constexpr qreal ViewFontPointSize = 9.5;
-const char TransliterationParagraph[] = "<hr><p><img src=\"%1\" /></p>";
 const char LogoPicture[] = ":/RV/Images/GoogleLogo.png";
 
 } // namespace
@@ -33,7 +32,7 @@ RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
     , m_activeTextEdit(nullptr)
 {
     setupUi(this);
-    setPanes(this, RVEdition::Classic, sourceTextEdit, targetTextEdit);
+    setPanes(this, RVEdition::Classic, sourceTextEdit, targetTextEdit, transliterationCheckBox);
     adaptForm();
     setup();
 }
@@ -307,18 +306,6 @@ void RVEditorView::translationProcessFinished()
     setTranslationText(m_translator->translation());
 }
 
-void RVEditorView::setTranslationText(const QString &text)
-{
-    targetTextEdit->clear();
-    targetTextEdit->setPlainText(text);
-    targetTextEdit->setModified(true);
-    if (supportsTransliteration(m_targetLanguage) && transliterationCheckBox->isChecked()) {
-        targetTextEdit->setViewSize(targetTextEdit->document()->size());
-        targetTextEdit->append(
-            QString::fromLatin1(TransliterationParagraph).arg(QLatin1String(RVTextEdit::TransliterationImageName)));
-    }
-}
-
 void RVEditorView::transliterationCheckBoxClicked()
 {
     translationProcessFinished();
@@ -373,12 +360,6 @@ void RVEditorView::enableAction(int id, bool enable)
 {
     if (QAction *action = m_actionManager ? m_actionManager->action(id) : nullptr)
         action->setEnabled(enable);
-}
-
-bool RVEditorView::supportsTransliteration(const omx::WebLanguage &language) const
-{
-    RVLanguageManager *languages = RVLanguageManager::instance();
-    return languages && languages->supportsFeature(language);
 }
 
 void RVEditorView::saveState(RVDocumentState &state) const

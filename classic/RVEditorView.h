@@ -45,7 +45,7 @@ public:
     void setTargetLanguage(const QString &isoCode) override;
     void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
     void switchLanguages();
-    void setTranslationText(const QString &text);
+    using RVEditorViewBase::setTranslationText;
 
     void loadSettings();
     void chooseFont();
@@ -87,7 +87,6 @@ private:
     void adaptForm();
     void setup();
     void enableAction(int id, bool enable);
-    bool supportsTransliteration(const omx::WebLanguage &language) const;
 
     RVActionManager *m_actionManager;
     RVTranslator *m_translator;

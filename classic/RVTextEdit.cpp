@@ -2,8 +2,6 @@
 
 #include "classic/RVTranslator.h"
 
-const char RVTextEdit::TransliterationImageName[] = "rv_app://translit";
-
 RVTextEdit::RVTextEdit(QWidget *parent)
     : RVSpellCheckTextEdit(parent)
     , m_translator(nullptr)

@@ -14,10 +14,6 @@ class RVTextEdit : public RVSpellCheckTextEdit
     Q_OBJECT
 
 public:
-    // The resource name under which the translation pane shows the
-    // transliteration picture.
-    static const char TransliterationImageName[];
-
     explicit RVTextEdit(QWidget *parent = nullptr);
     ~RVTextEdit() override;
 

@@ -2,15 +2,21 @@
 
 #include "common/RVDocumentFile.h"
 #include "common/RVDocumentState.h"
+#include "common/RVLanguageManager.h"
 #include "common/RVPrinting.h"
 #include "common/RVTextPane.h"
 #include "common/RVWaitCursor.h"
 
+#include <QAbstractButton>
+#include <QTextDocument>
+
 #include <optional>
 
-void RVEditorViewBase::setPanes(QWidget *view, RVEdition edition, RVTextPane *source, RVTextPane *target)
+void RVEditorViewBase::setPanes(QWidget *view, RVEdition edition, RVTextPane *source, RVTextPane *target,
+                                QAbstractButton *transliterationBox)
 {
     m_view = view;
+    m_transliterationBox = transliterationBox;
     m_edition = edition;
     m_sourcePane = source;
     m_targetPane = target;
@@ -190,4 +196,22 @@ void RVEditorViewBase::restoreState(const RVDocumentState &state)
 void RVEditorViewBase::print(int kind)
 {
     RVPrinting::print(m_view, kind, m_sourcePane, m_targetPane, m_sourceLanguage.name(), m_targetLanguage.name());
+}
+
+bool RVEditorViewBase::supportsTransliteration(const omx::WebLanguage &language)
+{
+    RVLanguageManager *manager = RVLanguageManager::instance();
+    return manager && manager->supportsFeature(language);
+}
+
+void RVEditorViewBase::setTranslationText(const QString &text)
+{
+    m_targetPane->clear();
+    m_targetPane->setPlainText(text);
+    m_targetPane->setModified(true);
+    if (supportsTransliteration(m_targetLanguage) && m_transliterationBox->isChecked()) {
+        m_targetPane->setViewSize(m_targetPane->document()->size());
+        m_targetPane->append(
+            QStringLiteral("<hr><p><img src=\"%1\" /></p>").arg(QLatin1String(RVTextPane::TransliterationImageName)));
+    }
 }

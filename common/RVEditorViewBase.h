@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 class RVDocumentState;
 class RVTextPane;
@@ -72,8 +73,16 @@ public:
     void print(int kind);
 
 protected:
-    // The view with its two panes, once its form is set up.
-    void setPanes(QWidget *view, RVEdition edition, RVTextPane *source, RVTextPane *target);
+    // The view with its two panes and its transliteration box, once its form
+    // is set up.
+    void setPanes(QWidget *view, RVEdition edition, RVTextPane *source, RVTextPane *target,
+                  QAbstractButton *transliterationBox);
+    // Whether the language has a transliteration to show.
+    static bool supportsTransliteration(const omx::WebLanguage &language);
+    // Puts the translation into the translation pane, marked modified, and
+    // under it the picture of the transliteration when the target language
+    // has one and the box is ticked.
+    void setTranslationText(const QString &text);
     // A failed file operation, with its message and hint.
     virtual void reportError(const QString &message, const QString &hint) = 0;
 
@@ -84,6 +93,7 @@ private:
     RVTextPane *activePane() const;
 
     QWidget *m_view = nullptr;
+    QAbstractButton *m_transliterationBox = nullptr;
     RVEdition m_edition = RVEdition::Current;
     RVTextPane *m_sourcePane = nullptr;
     RVTextPane *m_targetPane = nullptr;

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString TransliterationResource = QStringLiteral("rv_app://translit");
 const QColor TransliterationBackground(255, 252, 208);
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
@@ -30,6 +29,8 @@ QString resourceText(const QUrl &name)
 }
 
 } // namespace
+
+const char RVTextPane::TransliterationImageName[] = "rv_app://translit";
 
 RVTextPane::RVTextPane(RVEdition edition, QWidget *parent)
     : QTextEdit(parent)
@@ -202,7 +203,7 @@ QImage RVTextPane::renderTextImage(const QString &text)
 
 bool RVTextPane::isTransliterationImage(int type, const QUrl &name)
 {
-    return !name.isEmpty() && type == QTextDocument::ImageResource && resourceText(name) == TransliterationResource;
+    return !name.isEmpty() && type == QTextDocument::ImageResource && resourceText(name) == QLatin1String(TransliterationImageName);
 }
 
 bool RVTextPane::readFile(const QString &path)

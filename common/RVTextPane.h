@@ -26,6 +26,10 @@ class RVTextPane : public QTextEdit, public RVSpellCheckPane
     Q_OBJECT
 
 public:
+    // The resource name under which the translation pane shows the
+    // transliteration picture.
+    static const char TransliterationImageName[];
+
     ~RVTextPane() override;
 
     // The checker of the pane's language: never null, possibly invalid.
@@ -83,8 +87,7 @@ protected:
     RVTextPane(RVEdition edition, QWidget *parent);
     RVTextPane(RVEdition edition, const QString &text, QWidget *parent);
 
-    // Whether the resource is the picture of the transliteration, under the
-    // name "rv_app://translit".
+    // Whether the resource is the picture of the transliteration.
     static bool isTransliterationImage(int type, const QUrl &name);
 
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -34,21 +34,12 @@ constexpr qreal ViewPointSize = 9.5;
 // The layout orientation setting's value for side by side panes.
 constexpr int HorizontalLayout = Qt::Horizontal;
 
-// The image name the translation pane draws the transliteration for.
-const char TransliterationPicture[] = "rv_app://translit";
-
 RVLanguageManager *languageManager()
 {
     RVLanguageManager *manager = RVLanguageManager::instance();
     if (!manager)
         qCWarning(RV_EDITOR) << "no language manager registered: the language pop-ups stay empty";
     return manager;
-}
-
-bool supportsTransliteration(const omx::WebLanguage &language)
-{
-    RVLanguageManager *manager = RVLanguageManager::instance();
-    return manager && manager->supportsFeature(language);
 }
 
 omx::WebLanguage languageWithISOCode(const QString &isoCode)
@@ -80,7 +71,7 @@ RVEditorView::RVEditorView(RVController *controller, QWidget *parent)
     , m_progressDialog(nullptr)
 {
     setupUi(this);
-    setPanes(this, RVEdition::Current, sourceTextEdit, targetTextEdit);
+    setPanes(this, RVEdition::Current, sourceTextEdit, targetTextEdit, transliterationCheckBox);
     setup();
 }
 
@@ -409,17 +400,6 @@ void RVEditorView::setProgressValue(int value)
 void RVEditorView::translationFailed(const QString &reason)
 {
     translationProcessFinishedWithError(reason);
-}
-
-void RVEditorView::setTranslationText(const QString &text)
-{
-    targetTextEdit->clear();
-    targetTextEdit->setPlainText(text);
-    targetTextEdit->setModified(true);
-    if (supportsTransliteration(m_targetLanguage) && transliterationCheckBox->isChecked()) {
-        targetTextEdit->setViewSize(targetTextEdit->document()->size());
-        targetTextEdit->append(QStringLiteral("<hr><p><img src=\"%1\" /></p>").arg(QLatin1String(TransliterationPicture)));
-    }
 }
 
 void RVEditorView::transliterationCheckBoxClicked()

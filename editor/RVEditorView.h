@@ -109,7 +109,6 @@ private slots:
 private:
     void setup();
     void loadSettings();
-    void setTranslationText(const QString &text);
     void replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified);
     bool canTranslate() const;
 
