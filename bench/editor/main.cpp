@@ -1,8 +1,15 @@
 // Opens a 1 MB document in the editor view with spelling while typing on and
-// times it against setting the same text into a bare QTextEdit, each run in a
-// fresh process, the two interleaved. Prints medians and their ratio.
+// times it against setting the same text into a bare QTextEdit; then pastes
+// 1 MB and 10 MB of prose (also 100 MB with --huge) into rilvane's and
+// rilvane-classic's panes with spelling on and times each against the same
+// paste into a bare QTextEdit. Every run is a fresh process, the cases
+// interleaved. Prints medians and their ratios. --paste runs the pastes only.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_editor [runs]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_editor [runs] [--paste] [--huge]
+
+#include "PaneChecks.h"
+#include "PasteMeasurement.h"
+#include "PauseWatch.h"
 
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
@@ -14,7 +21,6 @@
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
 
-#include "support/PlainMisspellingSearch.h"
 #include "support/ProseGenerator.h"
 #include "support/TranslationPageServer.h"
 
@@ -41,82 +47,13 @@ namespace {
 
 constexpr int DefaultRuns = 9;
 constexpr int DocumentCharacters = 1 << 20;
+constexpr int PasteCharacters = 1 << 20;
+// The paste is to take at most this many times the bare paste; a 100 MB one,
+// which the wait cursor covers, at most the second.
+constexpr double PasteGoal = 1.2;
+constexpr double HugePasteGoal = 1.5;
+constexpr int PasteTimeoutMs = 30 * 60 * 1000;
 const QSize PaneWindowSize(800, 600);
-
-// The longest time between two turns of the event loop while it lives.
-class PauseWatch : public QObject
-{
-public:
-    PauseWatch()
-    {
-        m_clock.start();
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
-        m_timer.start();
-    }
-    qint64 longest()
-    {
-        return std::max(m_longest, m_clock.elapsed());
-    }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_longest = 0;
-};
-
-int blocksWithoutLines(const QTextDocument *document)
-{
-    int missing = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() == 0)
-            ++missing;
-    }
-    return missing;
-}
-
-// Runs the event loop until the document is laid out to its last block.
-void waitUntilLaidOut(const QTextDocument *document)
-{
-    while (blocksWithoutLines(document) > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-QList<QPair<int, int>> underlines(const QTextBlock &block)
-{
-    QList<QPair<int, int>> result;
-    const auto formats = block.layout()->formats();
-    for (const QTextLayout::FormatRange &range : formats) {
-        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            result.append({range.start, range.length});
-    }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-// The plain search's ranges, joined where they touch as the highlighter's
-// formats join.
-QList<QPair<int, int>> expectedUnderlines(RVSpellChecker &checker, const QString &text)
-{
-    QList<QPair<int, int>> ranges;
-    const QList<RVTextRange> found = plainMisspelledWords(checker, text);
-    for (const RVTextRange &range : found)
-        ranges.append({range.start, range.length});
-    std::sort(ranges.begin(), ranges.end());
-    ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
-    QList<QPair<int, int>> joined;
-    for (const auto &range : ranges) {
-        if (!joined.isEmpty() && joined.last().first + joined.last().second >= range.first) {
-            auto &last = joined.last();
-            last.second = std::max(last.first + last.second, range.first + range.second) - last.first;
-        } else {
-            joined.append(range);
-        }
-    }
-    return joined;
-}
 
 // Milliseconds of typing one character into the middle paragraph.
 double typeOneCharacter(QTextDocument *document)
@@ -179,16 +116,10 @@ int runView(const QString &path)
     const double elapsed = timer.nsecsElapsed() / 1e6;
     const qint64 pause = pauses.longest();
 
-    int wrongBlocks = 0;
     int marks = 0;
-    for (QTextBlock block = source->document()->begin(); block.isValid(); block = block.next()) {
-        const auto shown = underlines(block);
-        marks += shown.size();
-        if (shown != expectedUnderlines(*checker, block.text()))
-            ++wrongBlocks;
-    }
+    const int wrong = wrongBlocks(source->document(), *checker, 1, &marks);
     const int withoutLines = blocksWithoutLines(source->document()) + blocksWithoutLines(translation->document());
-    report(elapsed, pause, typeOneCharacter(source->document()), withoutLines, wrongBlocks, marks);
+    report(elapsed, pause, typeOneCharacter(source->document()), withoutLines, wrong, marks);
     return 0;
 }
 
@@ -226,29 +157,43 @@ struct Run {
     int marks = 0;
 };
 
-bool runChild(const QString &mode, const QString &path, const QString &home, Run &run)
+QProcessEnvironment childEnvironment(const QString &home)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    child.setProcessEnvironment(environment);
+    return environment;
+}
+
+// Runs one measuring process; the fields of the line it printed, or none.
+QStringList runProcess(const QString &program, const QStringList &arguments, const QString &home, int timeoutMs)
+{
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment(home));
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, path});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "%s run failed (exit %d)\n", qPrintable(mode), child.exitCode());
-        return false;
+    child.start(program, arguments);
+    if (!child.waitForFinished(timeoutMs) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s failed (exit %d)\n", qPrintable(program), qPrintable(arguments.join(' ')),
+                     child.exitCode());
+        child.kill();
+        child.waitForFinished();
+        return {};
     }
-    const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+    return QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+}
+
+bool runChild(const QString &mode, const QString &path, const QString &home, Run &run)
+{
+    const QStringList fields =
+        runProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, path}, home, 120000);
     if (fields.size() != 6)
         return false;
     run = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(),
            fields[3].toInt(),    fields[4].toInt(),    fields[5].toInt()};
     return true;
 }
-
 
 QVector<double> column(const QVector<Run> &runs, double Run::*field)
 {
@@ -306,6 +251,112 @@ int runAll(int runs)
     return 0;
 }
 
+struct Paste {
+    double returnedMs = 0;
+    double elapsedMs = 0;
+    double pauseMs = 0;
+    bool waitCursor = false;
+    int withoutLines = 0;
+    int wrongBlocks = 0;
+    int marks = 0;
+};
+
+struct PasteCase {
+    const char *name;
+    // This program's child mode, or, without one, bench_editor_classic.
+    const char *mode;
+};
+
+const PasteCase pasteCases[] = {
+    { "bare QTextEdit", "paste-bare" },
+    { "rilvane pane", "paste-rilvane" },
+    { "rilvane-classic pane", nullptr },
+};
+constexpr int pasteCaseCount = int(sizeof(pasteCases) / sizeof(pasteCases[0]));
+
+bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &home, Paste &paste)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QStringList fields = pasteCase.mode
+        ? runProcess(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--child"), QLatin1String(pasteCase.mode), path}, home, PasteTimeoutMs)
+        : runProcess(folder + QStringLiteral("/bench_editor_classic"), {path}, home, PasteTimeoutMs);
+    if (fields.size() != 7)
+        return false;
+    paste = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3] == QLatin1String("1"),
+             fields[4].toInt(),    fields[5].toInt(),    fields[6].toInt()};
+    return true;
+}
+
+QVector<double> pasteColumn(const QVector<Paste> &pastes, double Paste::*field)
+{
+    QVector<double> values;
+    for (const Paste &paste : pastes)
+        values.append(paste.*field);
+    return values;
+}
+
+int runPastes(int runs, int characters, double goal)
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = home.filePath(QStringLiteral("paste.txt"));
+    {
+        const QString text = ProseGenerator(1).document(characters);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            return 1;
+        std::printf("\nPaste: %d characters in %d paragraphs (English, %d runs each)\n", text.size(),
+                    int(text.count(QLatin1Char('\n'))) + 1, runs);
+    }
+
+    QVector<QVector<Paste>> pastes(pasteCaseCount);
+    for (int i = 0; i < runs; ++i) {
+        // Interleaved, and who goes first changes from run to run.
+        for (int k = 0; k < pasteCaseCount; ++k) {
+            const int c = (i + k) % pasteCaseCount;
+            Paste paste;
+            if (!runPaste(pasteCases[c], path, home.path(), paste))
+                return 1;
+            pastes[c].append(paste);
+            std::printf("  run %d %-20s %9.1f ms (paste() returned after %9.1f ms), longest pause %5.0f ms, "
+                        "wait cursor %s\n",
+                        i + 1, pasteCases[c].name, paste.elapsedMs, paste.returnedMs, paste.pauseMs,
+                        paste.waitCursor ? "shown" : "not shown");
+            std::fflush(stdout);
+        }
+    }
+    const double bare = median(pasteColumn(pastes[0], &Paste::elapsedMs));
+    int failed = 0;
+    for (int c = 0; c < pasteCaseCount; ++c) {
+        const double elapsed = median(pasteColumn(pastes[c], &Paste::elapsedMs));
+        const double returned = median(pasteColumn(pastes[c], &Paste::returnedMs));
+        int waitCursors = 0;
+        int withoutLines = 0;
+        int wrong = 0;
+        for (const Paste &paste : qAsConst(pastes[c])) {
+            waitCursors += paste.waitCursor;
+            withoutLines = std::max(withoutLines, paste.withoutLines);
+            wrong = std::max(wrong, paste.wrongBlocks);
+        }
+        std::printf("  %-20s until laid out, median %9.1f ms (paste() returned %9.1f ms)", pasteCases[c].name,
+                    elapsed, returned);
+        if (c == 0) {
+            std::printf("\n");
+            continue;
+        }
+        const bool met = elapsed / bare <= goal;
+        failed += !met;
+        std::printf("  ratio %.2f (goal at most %.1f%s)\n", elapsed / bare, goal, met ? "" : ", MISSED");
+        std::printf("  %-20s wait cursor shown in %d of %d runs; underlines %d, blocks differing from the plain "
+                    "search %d, blocks without lines %d\n",
+                    "", waitCursors, int(pastes[c].size()), pastes[c].first().marks, wrong, withoutLines);
+    }
+    return failed ? 2 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -315,8 +366,41 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bench_editor"));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--child"))
-        return arguments.at(2) == QLatin1String("view") ? runView(arguments.at(3)) : runBare(arguments.at(3));
-    const int runs = arguments.size() > 1 ? std::max(7, arguments.at(1).toInt()) : DefaultRuns;
-    return runAll(runs);
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--child")) {
+        const QString mode = arguments.at(2);
+        const QString path = arguments.at(3);
+        if (mode == QLatin1String("paste-bare")) {
+            QTextEdit pane;
+            pane.setFont(RVSettings::instance()->editorFont());
+            return PasteMeasurement::run(&pane, path, QString());
+        }
+        if (mode == QLatin1String("paste-rilvane")) {
+            RVTextEdit pane;
+            pane.setFont(RVSettings::instance()->editorFont());
+            pane.setLanguage(QStringLiteral("en"));
+            pane.setSpellCheckEnabled(true);
+            return PasteMeasurement::run(&pane, path, QStringLiteral("en"));
+        }
+        return mode == QLatin1String("view") ? runView(path) : runBare(path);
+    }
+    const bool pasteOnly = arguments.contains(QStringLiteral("--paste"));
+    const bool huge = arguments.contains(QStringLiteral("--huge"));
+    const int runs = arguments.size() > 1 && arguments.at(1).toInt() > 0 ? std::max(7, arguments.at(1).toInt())
+                                                                           : DefaultRuns;
+    int result = pasteOnly ? 0 : runAll(runs);
+    if (result == 1)
+        return result;
+    for (const int characters : {PasteCharacters, 10 * PasteCharacters}) {
+        const int pasted = runPastes(runs, characters, PasteGoal);
+        if (pasted == 1)
+            return pasted;
+        result = std::max(result, pasted);
+    }
+    if (huge) {
+        const int pasted = runPastes(runs, 100 * PasteCharacters, HugePasteGoal);
+        if (pasted == 1)
+            return pasted;
+        result = std::max(result, pasted);
+    }
+    return result;
 }
