@@ -56,6 +56,10 @@ RVSpellCheckHighlighter::RVSpellCheckHighlighter(QTextEdit *textEdit)
     // to mark before a language is set; saying so now keeps that slow pass
     // from running after a language has been set.
     QSyntaxHighlighter::rehighlight();
+    // Changes of the text are formatted here rather than by the base class,
+    // which gives every character of a changed block a format of its own.
+    disconnect(document(), &QTextDocument::contentsChange, this, nullptr);
+    connect(document(), &QTextDocument::contentsChange, this, &RVSpellCheckHighlighter::formatChange);
 }
 
 RVSpellCheckHighlighter::~RVSpellCheckHighlighter() = default;
@@ -110,23 +114,12 @@ void RVSpellCheckHighlighter::highlightBlock(const QString &text)
         setFormat(range.start, range.length, format);
 }
 
-void RVSpellCheckHighlighter::rehighlight()
+void RVSpellCheckHighlighter::formatBlocks(const QTextBlock &first, int endPosition)
 {
-    QTextDocument *doc = document();
-    if (!doc)
-        return;
-
-    // QSyntaxHighlighter marks each block dirty on its own, and each mark
-    // lays out every block after it. Here every block takes its formats
-    // first, then the changed stretches are marked dirty.
     const QTextCharFormat format = misspellingFormat();
     QList<QTextBlock> composing;
-    struct Stretch {
-        int from;
-        int to;
-    };
     QVector<Stretch> changed;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = first; block.isValid() && block.position() < endPosition; block = block.next()) {
         QTextLayout *layout = block.layout();
         if (!layout->preeditAreaText().isEmpty()) {
             // Text being composed shifts the formats; the base class knows how.
@@ -147,14 +140,51 @@ void RVSpellCheckHighlighter::rehighlight()
         else
             changed.append(Stretch { block.position(), end });
     }
+    markDirty(changed);
+    m_formatting = true;
+    for (const QTextBlock &block : qAsConst(composing))
+        rehighlightBlock(block);
+    m_formatting = false;
+}
+
+void RVSpellCheckHighlighter::markDirty(const QVector<Stretch> &changed)
+{
+    QTextDocument *doc = document();
     if (changed.size() > maxSeparateStretches) {
         doc->markContentsDirty(changed.first().from, changed.last().to - changed.first().from);
     } else {
-        for (const Stretch &stretch : qAsConst(changed))
+        for (const Stretch &stretch : changed)
             doc->markContentsDirty(stretch.from, stretch.to - stretch.from);
     }
-    for (const QTextBlock &block : qAsConst(composing))
-        rehighlightBlock(block);
+}
+
+void RVSpellCheckHighlighter::formatChange(int from, int charsRemoved, int charsAdded)
+{
+    // The blocks that QSyntaxHighlighter formats after a change, from the
+    // first changed one to the one holding the end of the change. The
+    // document lays them out once the change has been reported, so a paste
+    // of many blocks takes its formats before its one layout.
+    QTextDocument *doc = document();
+    if (m_formatting || !doc)
+        return;
+    const QTextBlock first = doc->findBlock(from);
+    if (!first.isValid())
+        return;
+    const QTextBlock last = doc->findBlock(from + charsAdded + (charsRemoved > 0 ? 1 : 0));
+    const int endPosition = last.isValid() ? last.position() + last.length() : doc->characterCount();
+    formatBlocks(first, endPosition);
+}
+
+void RVSpellCheckHighlighter::rehighlight()
+{
+    QTextDocument *doc = document();
+    if (!doc)
+        return;
+
+    // QSyntaxHighlighter marks each block dirty on its own, and each mark
+    // lays out every block after it. Here every block takes its formats
+    // first, then the changed stretches are marked dirty.
+    formatBlocks(doc->begin(), doc->characterCount());
 
     // New formats leave a block without lines until it is laid out again, and
     // Qt's stepwise layout of a fresh document can pass such a block over for

@@ -183,8 +183,7 @@ int RVSpellChecker::engineSpell(const QString &word)
 int RVSpellChecker::spellWord(QStringView word)
 {
     // Looked up without a copy; only a new verdict stores the word.
-    const QString key = QString::fromRawData(word.data(), int(word.size()));
-    const auto known = m_verdicts.constFind(key);
+    const auto known = m_verdicts.constFind(word);
     if (known != m_verdicts.constEnd())
         return known.value();
     const QString stored = word.toString();
@@ -193,7 +192,8 @@ int RVSpellChecker::spellWord(QStringView word)
         return verdict;
     if (m_verdicts.size() >= maxVerdicts || m_verdictCharacters + stored.size() > maxVerdictCharacters)
         forgetVerdicts();
-    m_verdicts.insert(stored, verdict);
+    m_verdictWords.append(stored);
+    m_verdicts.insert(QStringView(m_verdictWords.constLast()), verdict);
     m_verdictCharacters += stored.size();
     return verdict;
 }
@@ -202,6 +202,7 @@ void RVSpellChecker::forgetVerdicts()
 {
     // An added word can also make other forms of it correct.
     m_verdicts.clear();
+    m_verdictWords.clear();
     m_verdictCharacters = 0;
 }
 

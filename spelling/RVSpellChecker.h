@@ -4,6 +4,8 @@
 #include "spelling/RVTextRange.h"
 
 #include <QHash>
+#include <QStringView>
+#include <QVector>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -77,8 +79,10 @@ private:
     bool m_valid = false;
     QStringList m_learnedWords;
     // The engine's verdicts so far; a text is checked block by block, and
-    // most words recur. Only adding a word changes a verdict.
-    QHash<QString, int> m_verdicts;
+    // most words recur. Only adding a word changes a verdict. The keys view
+    // the words kept beside them, so that a look-up needs no copy.
+    QHash<QStringView, int> m_verdicts;
+    QVector<QString> m_verdictWords;
     int m_verdictCharacters = 0;
 };
 

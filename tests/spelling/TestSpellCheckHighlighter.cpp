@@ -7,6 +7,8 @@
 #include "omx/FileUtils.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QScrollBar>
 #include <QSet>
@@ -90,7 +92,8 @@ enum class Change {
     OtherLanguage,
     LearnedWord,
     SpellingOff,
-    AttachedDuringLayout
+    AttachedDuringLayout,
+    Pasted
 };
 
 } // namespace
@@ -370,6 +373,7 @@ void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass_data()
     QTest::newRow("learning a word") << Change::LearnedWord;
     QTest::newRow("switching spelling off") << Change::SpellingOff;
     QTest::newRow("attaching while the document is still being laid out") << Change::AttachedDuringLayout;
+    QTest::newRow("pasting a long text") << Change::Pasted;
 }
 
 void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass()
@@ -378,12 +382,16 @@ void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass()
 
     // Long enough that Qt lays it out in steps from the event loop.
     const QString text = ProseGenerator(11).document(300 * 1024);
+    // A paste goes into the middle of a word of a short text.
+    const QString before = QStringLiteral("Before teh paste, after it.");
+    const int pasteAt = 9;
+    const QString result = change == Change::Pasted ? before.left(pasteAt) + text + before.mid(pasteAt) : text;
     QTextEdit ours;
     QTextEdit perBlock;
     showPane(ours);
     showPane(perBlock);
-    ours.setPlainText(text);
-    perBlock.setPlainText(text);
+    ours.setPlainText(change == Change::Pasted ? before : text);
+    perBlock.setPlainText(change == Change::Pasted ? before : text);
     RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&ours);
     RVSpellCheckHighlighter *reference = new RVSpellCheckHighlighter(&perBlock);
     RVSpellChecker *english = RVSpellCheckManager::instance()->checker(QStringLiteral("en"));
@@ -403,6 +411,15 @@ void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass()
         case Change::SpellingOff:
             target->setEnabled(false);
             break;
+        case Change::Pasted: {
+            QTextEdit *pane = qobject_cast<QTextEdit *>(target->parent());
+            QTextCursor cursor(pane->document());
+            cursor.setPosition(pasteAt);
+            pane->setTextCursor(cursor);
+            QApplication::clipboard()->setText(text);
+            pane->paste();
+            break;
+        }
         }
     };
     if (change != Change::AttachedDuringLayout) {
@@ -436,9 +453,9 @@ void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass()
 
     QCOMPARE(allFormats(ours.document()), allFormats(perBlock.document()));
     QCOMPARE(ours.verticalScrollBar()->value(), scrolled);
-    QVERIFY(!ours.document()->isModified());
-    QVERIFY(!ours.document()->isUndoAvailable());
-    QCOMPARE(ours.toPlainText(), text);
+    QCOMPARE(ours.document()->isModified(), change == Change::Pasted);
+    QCOMPARE(ours.document()->isUndoAvailable(), change == Change::Pasted);
+    QCOMPARE(ours.toPlainText(), result);
 
     // Laid out in full, no block is left without lines, and the pane looks
     // as the block-by-block pass leaves it.
