@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScopedPointer>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -232,6 +235,16 @@ bool RVTextPane::writeFile(const QString &path)
         return false;
     }
     return true;
+}
+
+void RVTextPane::insertFromMimeData(const QMimeData *source)
+{
+    // A long text takes a while to lay out and check. Its length is not
+    // asked for first: that would fetch another program's clipboard twice.
+    std::optional<RVWaitCursor> waitCursor;
+    if (source->hasText() || (acceptRichText() && source->hasHtml()))
+        waitCursor.emplace();
+    QTextEdit::insertFromMimeData(source);
 }
 
 void RVTextPane::contextMenuEvent(QContextMenuEvent *event)

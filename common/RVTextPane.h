@@ -91,6 +91,8 @@ protected:
     static bool isTransliterationImage(int type, const QUrl &name);
 
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A pasted or dropped text shows the wait cursor while it goes in.
+    void insertFromMimeData(const QMimeData *source) override;
     // The context menu over a correct word or no word; the cursor holds the
     // word under the mouse.
     virtual void showContextMenuWithoutSpelling(QContextMenuEvent *event, const QTextCursor &word) = 0;

@@ -66,6 +66,8 @@ private slots:
     void cleanup();
 
     void formattedPasteStaysFormattedButFilesTakePlainText();
+    void pasteShowsTheWaitCursorWhileTheTextGoesIn_data();
+    void pasteShowsTheWaitCursorWhileTheTextGoesIn();
     void contextMenuOverACorrectWordIsCutCopyPaste();
     void contextMenuOverAMisspelledWord_data();
     void contextMenuOverAMisspelledWord();
@@ -122,6 +124,34 @@ void TestClassicTextEdit::formattedPasteStaysFormattedButFilesTakePlainText()
     const QString path = m_folder.filePath("pasted.txt");
     QVERIFY(m_pane->writeFile(path));
     QCOMPARE(contentsOf(path), QByteArray("\xEF\xBB\xBF" "bold words"));
+}
+
+void TestClassicTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn_data()
+{
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("plain text") << QString();
+    QTest::newRow("formatted text") << QStringLiteral("<p>teh cat</p><p>and teh dog</p>");
+}
+
+void TestClassicTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn()
+{
+    QFETCH(QString, html);
+    QMimeData *data = new QMimeData;
+    if (!html.isEmpty())
+        data->setHtml(html);
+    data->setText("teh cat\nand teh dog");
+    QApplication::clipboard()->setMimeData(data);
+    QList<int> shapes;
+    connect(m_pane->document(), &QTextDocument::contentsChange, this, [&shapes] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        shapes.append(cursor ? int(cursor->shape()) : -1);
+    });
+    m_pane->paste();
+    QVERIFY(!shapes.isEmpty());
+    QCOMPARE(shapes.count(int(Qt::WaitCursor)), shapes.size());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(m_pane->toPlainText(), QString("teh cat\nand teh dog"));
 }
 
 void TestClassicTextEdit::contextMenuOverACorrectWordIsCutCopyPaste()

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTextLayout>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
@@ -89,6 +91,7 @@ private slots:
     void readFile_data();
     void readFile();
     void readFileReportsAMissingFile();
+    void pasteShowsTheWaitCursorWhileTheTextGoesIn();
     void writeFileWritesUtf8WithAByteOrderMark();
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
@@ -412,6 +415,29 @@ void TestTextEdit::readFileReportsAMissingFile()
     QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("No such file or directory"));
     QCOMPARE(m_edit->toPlainText(), QStringLiteral("kept"));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn()
+{
+    m_edit->setPlainText(QStringLiteral("First "));
+    m_edit->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("teh cat\nand teh dog"));
+    QList<int> shapes;
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [&shapes] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        shapes.append(cursor ? int(cursor->shape()) : -1);
+    });
+    m_edit->paste();
+    QCOMPARE(shapes, QList<int> { Qt::WaitCursor });
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("First teh cat\nand teh dog"));
+    // The pasted blocks are checked as typed ones are.
+    for (int block = 0; block < 2; ++block) {
+        const auto formats = m_edit->document()->findBlockByNumber(block).layout()->formats();
+        QCOMPARE(formats.size(), 1);
+        QCOMPARE(formats.first().format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
+        QCOMPARE(formats.first().start, block == 0 ? 6 : 4);
+    }
 }
 
 void TestTextEdit::writeFileWritesUtf8WithAByteOrderMark()
