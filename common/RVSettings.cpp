@@ -151,5 +151,9 @@ bool RVSettings::isFirstRun() const
 
 void RVSettings::setIsFirstRun(bool firstRun)
 {
+    // Both programs say so at every start; rewriting the settings file each
+    // time would wait for the disk before the first window.
+    if (settings()->contains(QLatin1String(FirstRunKey)) && isFirstRun() == firstRun)
+        return;
     setValue(FirstRunKey, firstRun);
 }
