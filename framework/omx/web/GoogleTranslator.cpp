@@ -92,7 +92,7 @@ const char GoogleTranslator::DefaultServiceUrl[] = "https://translate.googleapis
 
 GoogleTranslator::GoogleTranslator(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(nullptr)
     , m_timer(new QTimer(this))
     , m_timeout(DefaultTimeoutMs)
     , m_running(false)
@@ -238,6 +238,10 @@ void GoogleTranslator::sendNext()
     // uncompressed one is counted as it arrives.
     request.setRawHeader("Accept-Encoding", "identity");
     m_body.clear();
+    // Made for the first request: a network manager loads Qt's bearer
+    // plug-ins and starts their threads, which no window needs to wait for.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     m_reply->setReadBufferSize(ReadChunkBytes);
     connect(m_reply.data(), &QNetworkReply::readyRead, this, &GoogleTranslator::onReadyRead);
