@@ -7,8 +7,10 @@
 // RV_PROBE_NAME sets the application name (one channel per test case).
 // RV_PROBE_MODE makes a later instance send something the running instance
 // must refuse: "oversize", a frame whose length exceeds the limit, and
-// "hugecount", a short frame announcing an enormous list, both by hand and
-// reporting the answer as "reply:<byte|none>"; "biglist", an argument list
+// "hugecount", a short frame announcing an enormous list, both by hand,
+// reporting "written" once the frame is out and the answer as
+// "reply:<byte|none>"; "byhand", its own well-formed list (file paths made
+// absolute, then "-bringToFront") the same way; "biglist", an argument list
 // over the limit through sendOtherInstanceMessage; "channel", only the
 // channel's name, without claiming it.
 //
@@ -22,6 +24,7 @@
 #include "omq/QtMainWindow.h"
 #include "omq/QtSingleApplication.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -98,6 +101,7 @@ static int sendRawFrame(const QString &serverName, const QByteArray &frame)
     }
     socket.write(frame);
     socket.waitForBytesWritten(5000);
+    report(QStringLiteral("written"));
     char reply = 0;
     if ((socket.bytesAvailable() || socket.waitForReadyRead(5000)) && socket.getChar(&reply))
         report(QStringLiteral("reply:") + QLatin1Char(reply));
@@ -130,6 +134,17 @@ int main(int argc, char **argv)
         }
         if (mode == QLatin1String("hugecount"))
             return sendRawFrame(application.serverName(), bigEndian(4) + bigEndian(0x7fffffff));
+        if (mode == QLatin1String("byhand")) {
+            QStringList list = QCoreApplication::arguments();
+            for (int i = 1; i < list.size(); ++i)
+                list[i] = QDir::current().absoluteFilePath(list.at(i));
+            list.append(QStringLiteral("-bringToFront"));
+            QByteArray payload;
+            QDataStream stream(&payload, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_5_15);
+            stream << list;
+            return sendRawFrame(application.serverName(), bigEndian(quint32(payload.size())) + payload);
+        }
         QStringList arguments = QCoreApplication::arguments();
         if (mode == QLatin1String("biglist"))
             arguments.append(QString(omq::QtSingleApplication::MaxMessageSize / 2, QLatin1Char('x')));

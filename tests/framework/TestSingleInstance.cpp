@@ -330,12 +330,13 @@ void TestSingleInstance::answersWhileAListIsOpened()
     QVERIFY(lines(slow).contains(QStringLiteral("forwarded:1")));
     QVERIFY(waitForLine(first, QStringLiteral("open:") + holdA));
 
-    QProcess *later = startProbe({ QStringLiteral("s.txt") });
-    QVERIFY(waitForLine(later, QStringLiteral("channel:") + channelName()));
+    // The later list is on its way before the first slow file ends, and is
+    // answered while the list is still held up at its second.
+    QProcess *later = startProbe({ QStringLiteral("s.txt") }, QStringLiteral("byhand"));
+    QVERIFY(waitForLine(later, QStringLiteral("written")));
     QVERIFY(QFile(holdA + QStringLiteral(".go")).open(QIODevice::WriteOnly));
-    // Answered while the list is still held up at its second slow file.
     QVERIFY(runToEnd(later));
-    QVERIFY2(lines(later).contains(QStringLiteral("forwarded:1")), qPrintable(lines(later).join('|')));
+    QVERIFY2(lines(later).contains(QStringLiteral("reply:A")), qPrintable(lines(later).join('|')));
     QVERIFY(waitForLine(first, QStringLiteral("open:") + holdB));
     QVERIFY(!lines(first).contains(QStringLiteral("open:") + batch.last()));
 
