@@ -1,4 +1,5 @@
 #include "controller/RVActionTable.h"
+#include "common/RVI18NSupport.h"
 
 #include "omx/MenuBar.h"
 
@@ -16,6 +17,7 @@ private slots:
     void toolBarActionsAreMadeInTheirOrder();
     void enablingFollowsTheRule_data();
     void enablingFollowsTheRule();
+    void everyTextHasItsGermanTranslation();
 };
 
 void TestActionTable::everyCommandHasOneRow()
@@ -85,6 +87,24 @@ void TestActionTable::enablingFollowsTheRule()
     QFETCH(RVActionTable::Enabling, enabling);
     for (int id : ids)
         QVERIFY2(RVActionTable::enabling(id) == enabling, qPrintable(QString::number(id)));
+}
+
+// The texts are looked up in the contexts of the menu bar and of the tool-bar
+// provider, which make the actions.
+void TestActionTable::everyTextHasItsGermanTranslation()
+{
+    RVI18NSupport support;
+    QVERIFY(support.installTranslations(QStringLiteral("de")));
+    QCOMPARE(QCoreApplication::translate("RVMenuBar", "Save As..."), QStringLiteral("Speichern unter..."));
+    for (const RVActionTable::Command &command : RVActionTable::commands()) {
+        if (command.menuText)
+            QVERIFY2(QCoreApplication::translate("RVMenuBar", command.menuText) != QLatin1String(command.menuText),
+                     command.menuText);
+        if (command.toolBarText)
+            QVERIFY2(QCoreApplication::translate("RVToolBarProvider", command.toolBarText)
+                         != QLatin1String(command.toolBarText),
+                     command.toolBarText);
+    }
 }
 
 QTEST_MAIN(TestActionTable)
