@@ -56,9 +56,12 @@ public:
         // The tool-bar action's text and tool tip, translated in context
         // "RVToolBarProvider"; null for a command without a tool-bar action.
         const char *toolBarText;
-        // The tool-bar icon, the resource ":/ToolBar/<icon>.png".
+        // The tool-bar icon, the resource ":/ToolBar/<icon>.png" that the
+        // build paints.
         const char *icon;
-        // The place among the tool-bar actions when they are made.
+        // The place among the tool-bar actions when they are made, an order
+        // of their own in which the controller also re-judges them; 0 for a
+        // command without a tool-bar action.
         int toolBarOrder;
         // Both actions of the command carry it.
         Keys keys;
