@@ -27,7 +27,7 @@ public:
     void handleMenuAction(int id, QAction *action);
 
 public slots:
-    void bringToFront();
+    void bringToFront() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -73,6 +73,15 @@ bool QtMainWindow::event(QEvent *event)
     return result;
 }
 
+void QtMainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
 void QtMainWindow::hideChildWindows()
 {
     const QList<QWidget *> children = findChildren<QWidget *>();

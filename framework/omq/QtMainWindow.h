@@ -33,6 +33,11 @@ public slots:
     // Hides the visible child windows and remembers them.
     virtual void hideChildWindows();
 
+    // Brings the window forward, as the single-instance channel asks for a
+    // later start: shown, no longer minimised, raised and active. A window
+    // that restores more of its own state overrides it.
+    virtual void bringToFront();
+
     // Enter or leave full-screen mode; the hook is called once the window's
     // state has changed.
     void setFullScreen(bool on);

@@ -1,6 +1,7 @@
 #include "omq/QtSingleApplication.h"
 
 #include "omq/InstanceChannel.h"
+#include "omq/QtMainWindow.h"
 #include "omq/QtAppDelegate.h"
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
@@ -345,10 +346,9 @@ QString QtSingleApplication::documentFilePath(QMainWindow *window) const
 
 void QtSingleApplication::bringWindowToFront(QMainWindow *window)
 {
-    // Windows that know better how to come forward (restoring their own
-    // state) offer a bringToFront() slot.
-    if (window->metaObject()->indexOfMethod("bringToFront()") >= 0) {
-        QMetaObject::invokeMethod(window, "bringToFront");
+    // The programs' windows know best how they come forward.
+    if (QtMainWindow *own = qobject_cast<QtMainWindow *>(window)) {
+        own->bringToFront();
         return;
     }
     if (window->isMinimized())

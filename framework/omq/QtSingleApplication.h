@@ -29,8 +29,8 @@ class QtAppDelegate;
 // process hands its command line to it with sendOtherInstanceMessage() and
 // exits. In the running instance the file paths of a forwarded list are
 // opened as one batch (openFiles()), and the option "-bringToFront" then
-// raises the active main window (through its bringToFront() slot when it
-// has one).
+// raises the active main window (through QtMainWindow::bringToFront() when
+// it is one of the programs' windows).
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
