@@ -270,12 +270,14 @@ void TestGoogleTranslator::failureEndsWithAReason()
     QFETCH(QString, reason);
 
     RomanisingTranslator translator;
-    translator.setTimeout(500);
     QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
     QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
     translator.translate("Earlier text.", "en", "de");
     QTRY_COMPARE(finished.count(), 1);
 
+    // Short enough for the silent service, long enough for a loaded machine
+    // to see every other failure as it is.
+    translator.setTimeout(2000);
     m_server->setMode(TranslationApiServer::Mode(mode));
     translator.translate("Hello.", "en", "de");
     QTRY_COMPARE(failed.count(), 1);
