@@ -271,7 +271,14 @@ bool skipValue(RVByteReader &reader, quint32 type, int depth)
         return skipByteArray(reader);
     case 13: { // QBitArray
         quint32 bits = 0;
-        return reader.readUInt32(bits) && reader.skip((qint64(bits) + 7) / 8);
+        if (!reader.readUInt32(bits))
+            return false;
+        const qint64 bytes = (qint64(bits) + 7) / 8;
+        if (bits % 8 == 0)
+            return reader.skip(bytes);
+        // Qt refuses a bit array whose unused bits in the last byte are set.
+        qint8 last = 0;
+        return reader.skip(bytes - 1) && reader.readInt8(last) && (quint8(last) >> (bits % 8)) == 0;
     }
     case 27: // QRegExp: pattern, case sensitivity, syntax, minimal
         return skipString(reader) && reader.skip(3);

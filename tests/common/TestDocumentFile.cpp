@@ -270,6 +270,8 @@ void TestDocumentFile::passesOverValuesWithoutTrustingTheirCounts_data()
     QTest::newRow("a string list claiming 2^31 items") << QByteArray::fromHex("0000000b 00 80000000") << false;
     QTest::newRow("a map claiming 2^31 entries") << QByteArray::fromHex("00000008 00 80000000") << false;
     QTest::newRow("a bit array of 2^32 - 1 bits") << QByteArray::fromHex("0000000d 00 ffffffff") << false;
+    QTest::newRow("a bit array with an unused bit set") << QByteArray::fromHex("0000000d 00 00000002 21") << false;
+    QTest::newRow("a bit array of two bits") << QByteArray::fromHex("0000000d 00 00000002 03") << true;
     QTest::newRow("a byte array running past the end") << QByteArray::fromHex("0000000c 00 00100000 41") << false;
     QTest::newRow("a type whose layout is unknown") << QByteArray::fromHex("0000007f 00 00000006 5155756964 00") << false;
     QTest::newRow("a list nested 32 deep")
