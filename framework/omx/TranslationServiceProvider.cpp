@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QIcon>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -32,18 +30,6 @@ bool isPlainCode(const QString &code)
 {
     static const QRegularExpression pattern(QStringLiteral("^[a-z]{2,3}(-[A-Za-z]{2,4})?$"));
     return pattern.match(code).hasMatch();
-}
-
-// The flag of a code, read when it is first drawn: of a pop-up's hundred
-// flags a window shows one. The flags are painted at one size, which the
-// first one gives.
-QIcon flagIcon(const QString &path, QSize *flagSize)
-{
-    if (!flagSize->isValid())
-        *flagSize = QImageReader(path).size();
-    QIcon icon;
-    icon.addFile(path, *flagSize);
-    return icon;
 }
 }
 
@@ -69,7 +55,6 @@ void TranslationServiceProvider::load()
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    QSize flagSize;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -80,7 +65,7 @@ void TranslationServiceProvider::load()
         const QString code = fields.at(0);
         const QByteArray englishName = fields.at(1).trimmed().toUtf8();
         const QString name = QCoreApplication::translate(TranslationContext, englishName.constData());
-        m_languages.append(WebLanguage(name, code, flagIcon(flagPath(code), &flagSize)));
+        m_languages.append(WebLanguage(name, code, QIcon(flagPath(code))));
         if (fields.size() > 2 && fields.at(2).contains(QLatin1Char('t')))
             m_transliterated.insert(code);
     }
