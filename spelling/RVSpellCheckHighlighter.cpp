@@ -62,7 +62,13 @@ RVSpellCheckHighlighter::RVSpellCheckHighlighter(QTextEdit *textEdit)
     connect(document(), &QTextDocument::contentsChange, this, &RVSpellCheckHighlighter::formatChange);
 }
 
-RVSpellCheckHighlighter::~RVSpellCheckHighlighter() = default;
+RVSpellCheckHighlighter::~RVSpellCheckHighlighter()
+{
+    // The base class clears the marks as it goes, and that change must not
+    // come back here once this part of the object is gone.
+    if (QTextDocument *doc = document())
+        disconnect(doc, &QTextDocument::contentsChange, this, &RVSpellCheckHighlighter::formatChange);
+}
 
 bool RVSpellCheckHighlighter::isEnabled() const
 {

@@ -121,6 +121,7 @@ private slots:
     void wholeDocumentPassMatchesPerBlockPass_data();
     void wholeDocumentPassMatchesPerBlockPass();
     void attachedHighlighterFormatsOnce();
+    void deletedHighlighterLeavesThePlainText();
 };
 
 void TestSpellCheckHighlighter::init()
@@ -478,6 +479,24 @@ void TestSpellCheckHighlighter::attachedHighlighterFormatsOnce()
     QTest::qWait(50);
     QCOMPARE(highlighter->highlighted, 3);
     QCOMPARE(underlines(edit, 1), (Ranges { { 4, 3 } }));
+}
+
+void TestSpellCheckHighlighter::deletedHighlighterLeavesThePlainText()
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("teh cat\nthe dgo"));
+    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&edit);
+    highlighter->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(underlines(edit, 1), (Ranges { { 4, 3 } }));
+
+    // The document outlives the highlighter, which takes its marks along.
+    delete highlighter;
+    QCOMPARE(underlines(edit, 0), Ranges {});
+    QCOMPARE(underlines(edit, 1), Ranges {});
+    QTextCursor cursor(edit.document());
+    cursor.insertText(QStringLiteral("teh "));
+    QCOMPARE(underlines(edit, 0), Ranges {});
+    QCOMPARE(edit.toPlainText(), QStringLiteral("teh teh cat\nthe dgo"));
 }
 
 QTEST_MAIN(TestSpellCheckHighlighter)
