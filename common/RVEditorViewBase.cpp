@@ -81,40 +81,35 @@ void RVEditorViewBase::zoomReset()
 
 // The edit commands act on the active pane only.
 
+void RVEditorViewBase::runOnActivePane(void (QTextEdit::*command)())
+{
+    if (RVTextPane *pane = activePane())
+        (pane->*command)();
+}
+
 void RVEditorViewBase::undo()
 {
-    if (RVTextPane *pane = activePane())
-        pane->undo();
+    runOnActivePane(&QTextEdit::undo);
 }
-
 void RVEditorViewBase::redo()
 {
-    if (RVTextPane *pane = activePane())
-        pane->redo();
+    runOnActivePane(&QTextEdit::redo);
 }
-
 void RVEditorViewBase::cut()
 {
-    if (RVTextPane *pane = activePane())
-        pane->cut();
+    runOnActivePane(&QTextEdit::cut);
 }
-
 void RVEditorViewBase::copy()
 {
-    if (RVTextPane *pane = activePane())
-        pane->copy();
+    runOnActivePane(&QTextEdit::copy);
 }
-
 void RVEditorViewBase::paste()
 {
-    if (RVTextPane *pane = activePane())
-        pane->paste();
+    runOnActivePane(&QTextEdit::paste);
 }
-
 void RVEditorViewBase::selectAll()
 {
-    if (RVTextPane *pane = activePane())
-        pane->selectAll();
+    runOnActivePane(&QTextEdit::selectAll);
 }
 
 omx::WebLanguage RVEditorViewBase::sourceLanguage() const

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QTextEdit;
 class QWidget;
 class RVDocumentState;
 class RVTextPane;
@@ -91,6 +92,8 @@ protected:
 
 private:
     RVTextPane *activePane() const;
+    // Runs an edit command of the active pane, if there is one.
+    void runOnActivePane(void (QTextEdit::*command)());
 
     QWidget *m_view = nullptr;
     QAbstractButton *m_transliterationBox = nullptr;
