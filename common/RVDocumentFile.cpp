@@ -368,6 +368,10 @@ RVDocumentFile::RVDocumentFile(RVEdition edition)
 bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
 {
     m_error = RVFileError();
+    if (RVFileError::isSpecialFile(path)) {
+        setOpenError(path, RVFileError::specialFileHint());
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setOpenError(path, file.errorString());

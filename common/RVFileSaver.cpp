@@ -1,5 +1,6 @@
 #include "common/RVFileSaver.h"
 
+#include "common/RVFileError.h"
 #include "common/RVWaitCursor.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,7 @@ bool RVFileSaver::open()
     // Replacing a device or a pipe would put a regular file in its place,
     // and writing into it would hang or go nowhere. A folder is left to the
     // device's own error.
-    const QFileInfo target(m_path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
+    if (RVFileError::isSpecialFile(m_path)) {
         m_errorString = QCoreApplication::translate(
             "RVFileSaver", "It is not a regular file but a device, a pipe or a socket.");
         return false;

@@ -4,7 +4,6 @@
 #include "common/RVEdition.h"
 #include "common/RVFileError.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 // Whether a file that a program is asked to open can be read, before a
@@ -13,8 +12,6 @@
 // word it. A FIFO, a socket or a device is refused without being read.
 class RVOpenCheck
 {
-    Q_DECLARE_TR_FUNCTIONS(RVOpenCheck)
-
 public:
     // Null when the file reads; else why it does not.
     static RVFileError failure(const QString &path, RVEdition edition);

@@ -20,7 +20,8 @@ bool RVTextFile::read(const QString &path, QString &text)
 {
     m_error = RVFileError();
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const bool special = RVFileError::isSpecialFile(path);
+    if (!special && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         RVWaitCursor waitCursor;
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
@@ -35,7 +36,7 @@ bool RVTextFile::read(const QString &path, QString &text)
                            ? QCoreApplication::translate("RVTextEdit", "Sorry, cannot read file \"%1\".")
                            : QCoreApplication::translate("RVTextEdit", "Could not read file \"%1\"."))
                           .arg(QFileInfo(path).fileName());
-    m_error.hint = file.errorString();
+    m_error.hint = special ? RVFileError::specialFileHint() : file.errorString();
     return false;
 }
 

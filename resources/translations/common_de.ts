@@ -92,7 +92,7 @@
     </message>
 </context>
 <context>
-    <name>RVOpenCheck</name>
+    <name>RVFileError</name>
     <message>
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
