@@ -1,5 +1,6 @@
 #include "classic/RVActionManager.h"
 
+#include "omx/FileIconEngine.h"
 #include "omx/FileUtils.h"
 
 #include <QAction>
@@ -171,7 +172,7 @@ QByteArray connectNotation(const QString &member, char code)
 
 QIcon iconFromResource(const QString &name)
 {
-    return QIcon(QPixmap(omx::FileUtils::resourceWithName(name)));
+    return omx::FileIconEngine::icon(omx::FileUtils::resourceWithName(name));
 }
 
 RVActionManager::RVActionManager()

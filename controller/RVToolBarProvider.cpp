@@ -4,6 +4,7 @@
 #include "controller/RVController.h"
 #include "editor/RVActionId.h"
 
+#include "omx/FileIconEngine.h"
 #include "omx/MenuBarEvent.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ void RVToolBarProvider::createActions()
         const QString text = tr(command.toolBarText);
         QAction *toolBarAction = new QAction(text, this);
         toolBarAction->setToolTip(text);
-        toolBarAction->setIcon(QIcon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(command.icon))));
+        toolBarAction->setIcon(omx::FileIconEngine::icon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(command.icon))));
         const QKeySequence keys = command.keySequence();
         if (!keys.isEmpty())
             toolBarAction->setShortcut(keys);

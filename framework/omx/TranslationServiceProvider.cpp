@@ -1,5 +1,6 @@
 #include "omx/TranslationServiceProvider.h"
 
+#include "omx/FileIconEngine.h"
 #include "omx/I18NSupport.h"
 #include "omx/Logging.h"
 
@@ -65,7 +66,7 @@ void TranslationServiceProvider::load()
         const QString code = fields.at(0);
         const QByteArray englishName = fields.at(1).trimmed().toUtf8();
         const QString name = QCoreApplication::translate(TranslationContext, englishName.constData());
-        m_languages.append(WebLanguage(name, code, QIcon(flagPath(code))));
+        m_languages.append(WebLanguage(name, code, FileIconEngine::icon(flagPath(code))));
         if (fields.size() > 2 && fields.at(2).contains(QLatin1Char('t')))
             m_transliterated.insert(code);
     }
