@@ -14,11 +14,13 @@ RVMainWindow::RVMainWindow(QWidget *parent)
     , m_fullScreen(false)
     , m_controller(nullptr)
 {
+    // The style sheet comes before the children: each is then polished once
+    // with it, instead of the whole window again once they are all made.
+    setStyleSheet(RVApplication::instance()->loadStyleSheet());
     // The controller makes the tool bar, the editor view and the menu bar.
     m_controller = new RVController(this);
     setAttribute(Qt::WA_DeleteOnClose);
     onUpdateWindowTitle(QString(), QString());
-    setStyleSheet(RVApplication::instance()->loadStyleSheet());
 
     setDockNestingEnabled(true);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
