@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringView>
@@ -15,6 +16,7 @@
 
 #include <hunspell.hxx>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -78,19 +80,38 @@ QByteArray withoutLineEnd(QByteArray line)
     return line;
 }
 
+enum AsciiClass : uchar {
+    WordClass = 0x1,
+    TokenClass = 0x2,
+};
+
+// What isWordCharacter and isTokenCharacter say of each ASCII character,
+// looked up in the scan of every character of a text.
+constexpr std::array<uchar, 0x80> asciiClasses = [] {
+    std::array<uchar, 0x80> classes {};
+    for (int c = 0; c < 0x80; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+            classes[std::size_t(c)] = WordClass | TokenClass;
+    }
+    classes[','] = classes['^'] = classes['\\'] = TokenClass;
+    return classes;
+}();
+
 // Letters, digits, marks and the underscore: the word characters that
 // delimit a word of the text and bound its occurrences.
 inline bool isWordCharacter(ushort c)
 {
     if (c < 0x80)
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        return asciiClasses[c] & WordClass;
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
 }
 
 // Commas and carets stay inside a token; a backslash begins a new one.
 inline bool isTokenCharacter(ushort c)
 {
-    return isWordCharacter(c) || c == ',' || c == '^' || c == '\\';
+    if (c < 0x80)
+        return asciiClasses[c] & TokenClass;
+    return isWordCharacter(c);
 }
 
 // An apostrophe with a letter on each side belongs to the word: "wasn't",
@@ -111,6 +132,19 @@ inline bool isBoundary(const QChar *chars, int size, int position)
     return before != after;
 }
 
+// One bit of a mask for a length, the last one for every length from 63 on.
+inline quint64 lengthBit(int length)
+{
+    return quint64(1) << qMin(length, 63);
+}
+
+// One bit of a mask for a character, shared by the characters alike in
+// their last six bits.
+inline quint64 characterBit(QChar c)
+{
+    return quint64(1) << (c.unicode() & 63);
+}
+
 } // namespace
 
 // The misspelled tokens of one text and where each of them occurs.
@@ -127,6 +161,7 @@ struct RVSpellChecker::Findings {
 
 RVSpellChecker::RVSpellChecker(QObject *parent)
     : QObject(parent)
+    , m_verdicts(maxVerdicts, maxVerdictCharacters, maxVerdictTokenLength)
 {
 }
 
@@ -157,6 +192,10 @@ bool RVSpellChecker::load(const QString &lang, const QString &dictionaryDir, con
     m_valid = true;
     m_engine = engine.release();
     m_codec = codec;
+    QByteArray ascii(128, Qt::Uninitialized);
+    for (int c = 0; c < ascii.size(); ++c)
+        ascii[c] = char(c);
+    m_asciiAsItIs = codec->fromUnicode(QString::fromLatin1(ascii)) == ascii;
     m_userDictionaryPath = userDictionaryDir + QLatin1Char('/') + lang + QLatin1String(".dic");
     // Only a regular file: reading a pipe would wait for a writer.
     if (QFileInfo(m_userDictionaryPath).isFile())
@@ -169,32 +208,37 @@ bool RVSpellChecker::isValid() const
     return m_valid;
 }
 
-QByteArray RVSpellChecker::encode(const QString &word) const
+QByteArray RVSpellChecker::encode(QStringView word) const
 {
     return m_codec->fromUnicode(word);
 }
 
-int RVSpellChecker::engineSpell(const QString &word)
+int RVSpellChecker::engineSpell(QStringView word)
 {
     // The engine takes the word up to its first zero byte.
-    return m_engine->spell(std::string(encode(word).constData())) ? 1 : 0;
+    m_spelled.clear();
+    bool ascii = m_asciiAsItIs;
+    for (int i = 0; ascii && i < word.size(); ++i) {
+        const ushort c = word[i].unicode();
+        if (c == 0)
+            break;
+        if (c >= 0x80)
+            ascii = false;
+        else
+            m_spelled.push_back(char(c));
+    }
+    if (!ascii)
+        m_spelled.assign(encode(word).constData());
+    return m_engine->spell(m_spelled) ? 1 : 0;
 }
 
 int RVSpellChecker::spellWord(QStringView word)
 {
-    // Looked up without a copy; only a new verdict stores the word.
-    const auto known = m_verdicts.constFind(word);
-    if (known != m_verdicts.constEnd())
-        return known.value();
-    const QString stored = word.toString();
-    const int verdict = engineSpell(stored);
-    if (stored.size() > maxVerdictTokenLength)
+    int verdict = m_verdicts.find(word);
+    if (verdict >= 0)
         return verdict;
-    if (m_verdicts.size() >= maxVerdicts || m_verdictCharacters + stored.size() > maxVerdictCharacters)
-        forgetVerdicts();
-    m_verdictWords.append(stored);
-    m_verdicts.insert(QStringView(m_verdictWords.constLast()), verdict);
-    m_verdictCharacters += stored.size();
+    verdict = engineSpell(word);
+    m_verdicts.insert(word, verdict >= 1);
     return verdict;
 }
 
@@ -202,8 +246,6 @@ void RVSpellChecker::forgetVerdicts()
 {
     // An added word can also make other forms of it correct.
     m_verdicts.clear();
-    m_verdictWords.clear();
-    m_verdictCharacters = 0;
 }
 
 int RVSpellChecker::spell(const QString &word)
@@ -325,6 +367,14 @@ void RVSpellChecker::findWordOccurrences(const QString &text, Findings &findings
     }
     if (probes.isEmpty())
         return;
+    // Most runs are no probe: one whose length or first character no probe
+    // has is passed over without a look-up.
+    quint64 lengths = 0;
+    quint64 firsts = 0;
+    for (auto probe = probes.cbegin(); probe != probes.cend(); ++probe) {
+        lengths |= lengthBit(int(probe.key().size()));
+        firsts |= characterBit(probe.key().front());
+    }
 
     int runStart = -1;
     for (int i = 0; i <= size; ++i) {
@@ -335,6 +385,10 @@ void RVSpellChecker::findWordOccurrences(const QString &text, Findings &findings
         }
         if (runStart < 0)
             continue;
+        if (!(lengths & lengthBit(i - runStart)) || !(firsts & characterBit(chars[runStart]))) {
+            runStart = -1;
+            continue;
+        }
         const auto found = probes.constFind(QStringView(chars + runStart, i - runStart));
         if (found != probes.constEnd()) {
             for (const Probe &probe : found.value()) {

@@ -2,14 +2,15 @@
 #define RV_SPELLING_RVSPELLCHECKER_H
 
 #include "spelling/RVTextRange.h"
+#include "spelling/RVVerdictCache.h"
 
-#include <QHash>
 #include <QStringView>
-#include <QVector>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 class Hunspell;
 class QTextCodec;
@@ -64,8 +65,8 @@ private:
     struct Findings;
 
     int spellWord(QStringView word);
-    int engineSpell(const QString &word);
-    QByteArray encode(const QString &word) const;
+    int engineSpell(QStringView word);
+    QByteArray encode(QStringView word) const;
     void findMisspellings(const QString &text, Findings &findings);
     void findMisspelledTokens(const QString &text, Findings &findings);
     static void findWordOccurrences(const QString &text, Findings &findings);
@@ -76,14 +77,15 @@ private:
     QString m_userDictionaryPath;
     Hunspell *m_engine = nullptr;
     QTextCodec *m_codec = nullptr;
+    // The codec writes every ASCII character as its own byte, so an ASCII
+    // word goes to the engine as it stands.
+    bool m_asciiAsItIs = false;
+    // The engine's copy of the word being spelled, kept for its capacity.
+    std::string m_spelled;
     bool m_valid = false;
     QStringList m_learnedWords;
-    // The engine's verdicts so far; a text is checked block by block, and
-    // most words recur. Only adding a word changes a verdict. The keys view
-    // the words kept beside them, so that a look-up needs no copy.
-    QHash<QStringView, int> m_verdicts;
-    QVector<QString> m_verdictWords;
-    int m_verdictCharacters = 0;
+    // The engine's verdicts so far. Only adding a word changes a verdict.
+    RVVerdictCache m_verdicts;
 };
 
 #endif
