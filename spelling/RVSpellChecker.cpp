@@ -31,6 +31,9 @@ constexpr int maxVerdictCharacters = 4 * 1024 * 1024;
 // No dictionary word is this long; the verdict on such a token is not kept.
 constexpr int maxVerdictTokenLength = 256;
 
+// How many tokens ahead of its look-up a token's verdict is fetched.
+constexpr int VerdictPrefetchDistance = 8;
+
 // Hunspell's names of encodings that Qt knows by other names.
 QTextCodec *codecForDictionaryEncoding(const char *encoding)
 {
@@ -147,6 +150,13 @@ inline quint64 characterBit(QChar c)
 
 } // namespace
 
+// A token of the text being checked.
+struct RVSpellChecker::Token {
+    int start;
+    int length;
+    quint32 hash; // for the verdicts
+};
+
 // The misspelled tokens of one text and where each of them occurs.
 struct RVSpellChecker::Findings {
     struct Entry {
@@ -232,13 +242,13 @@ int RVSpellChecker::engineSpell(QStringView word)
     return m_engine->spell(m_spelled) ? 1 : 0;
 }
 
-int RVSpellChecker::spellWord(QStringView word)
+int RVSpellChecker::spellWord(QStringView word, quint32 hash)
 {
-    int verdict = m_verdicts.find(word);
+    int verdict = m_verdicts.find(word, hash);
     if (verdict >= 0)
         return verdict;
     verdict = engineSpell(word);
-    m_verdicts.insert(word, verdict >= 1);
+    m_verdicts.insert(word, hash, verdict >= 1);
     return verdict;
 }
 
@@ -252,7 +262,7 @@ int RVSpellChecker::spell(const QString &word)
 {
     if (!m_valid)
         return 1;
-    return spellWord(word);
+    return spellWord(word, m_verdicts.hash(word));
 }
 
 QStringList RVSpellChecker::suggestions(const QString &word)
@@ -301,27 +311,15 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     const int size = text.size();
 
     // Tokens are runs of word characters, commas and carets, and apostrophes
-    // between two letters; every backslash begins a token of its own. Each
-    // distinct token is spelled once.
-    QHash<QStringView, int> misspelled;
+    // between two letters; every backslash begins a token of its own.
+    m_tokens.clear();
     auto takeToken = [&](int start, int end) {
         // A comma that ends a token is punctuation, not part of the word.
         while (end > start && chars[end - 1] == QLatin1Char(','))
             --end;
         if (end - start < 2 || chars[start] == QLatin1Char('\\'))
             return;
-        const QStringView token(chars + start, end - start);
-        if (spellWord(token) >= 1)
-            return;
-        auto entry = misspelled.constFind(token);
-        if (entry == misspelled.constEnd()) {
-            entry = misspelled.insert(token, findings.entries.size());
-            Findings::Entry added;
-            added.start = start;
-            added.length = end - start;
-            findings.entries.append(added);
-        }
-        findings.order.append(entry.value());
+        m_tokens.push_back(Token { start, end - start, m_verdicts.hash(QStringView(chars + start, end - start)) });
     };
     int tokenStart = -1;
     for (int i = 0; i < size; ++i) {
@@ -336,6 +334,31 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     }
     if (tokenStart >= 0)
         takeToken(tokenStart, size);
+
+    // Each distinct token is spelled once. The verdicts of the tokens a few
+    // places ahead are fetched while one is looked up, so that the cache
+    // misses of a block's look-ups overlap rather than follow each other.
+    const int count = int(m_tokens.size());
+    for (int t = 0; t < qMin(count, VerdictPrefetchDistance); ++t)
+        m_verdicts.prefetch(m_tokens[std::size_t(t)].hash);
+    QHash<QStringView, int> misspelled;
+    for (int t = 0; t < count; ++t) {
+        if (t + VerdictPrefetchDistance < count)
+            m_verdicts.prefetch(m_tokens[std::size_t(t + VerdictPrefetchDistance)].hash);
+        const Token &token = m_tokens[std::size_t(t)];
+        const QStringView word(chars + token.start, token.length);
+        if (spellWord(word, token.hash) >= 1)
+            continue;
+        auto entry = misspelled.constFind(word);
+        if (entry == misspelled.constEnd()) {
+            entry = misspelled.insert(word, findings.entries.size());
+            Findings::Entry added;
+            added.start = token.start;
+            added.length = token.length;
+            findings.entries.append(added);
+        }
+        findings.order.append(entry.value());
+    }
 }
 
 void RVSpellChecker::findWordOccurrences(const QString &text, Findings &findings)

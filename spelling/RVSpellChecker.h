@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class Hunspell;
 class QTextCodec;
@@ -63,8 +64,9 @@ public:
 
 private:
     struct Findings;
+    struct Token;
 
-    int spellWord(QStringView word);
+    int spellWord(QStringView word, quint32 hash);
     int engineSpell(QStringView word);
     QByteArray encode(QStringView word) const;
     void findMisspellings(const QString &text, Findings &findings);
@@ -86,6 +88,8 @@ private:
     QStringList m_learnedWords;
     // The engine's verdicts so far. Only adding a word changes a verdict.
     RVVerdictCache m_verdicts;
+    // The tokens of the text being checked, kept for their capacity.
+    std::vector<Token> m_tokens;
 };
 
 #endif

@@ -128,11 +128,20 @@ bool RVVerdictCache::holds(const Slot &slot, QStringView word) const
     return true;
 }
 
-int RVVerdictCache::find(QStringView word) const
+void RVVerdictCache::prefetch(quint32 hash) const
+{
+#if defined(__GNUC__)
+    if (m_size > 0)
+        __builtin_prefetch(&m_slots[hash & m_mask]);
+#else
+    Q_UNUSED(hash)
+#endif
+}
+
+int RVVerdictCache::find(QStringView word, quint32 wordHash) const
 {
     if (m_size == 0)
         return -1;
-    const quint32 wordHash = hash(word);
     for (quint32 i = wordHash & m_mask;; i = (i + 1) & m_mask) {
         const Slot &slot = m_slots[i];
         if (!(slot.flags & Occupied))
@@ -172,7 +181,7 @@ void RVVerdictCache::grow()
     m_mask = mask;
 }
 
-void RVVerdictCache::insert(QStringView word, bool correct)
+void RVVerdictCache::insert(QStringView word, quint32 wordHash, bool correct)
 {
     if (word.size() > m_maxWordLength)
         return;
@@ -182,7 +191,7 @@ void RVVerdictCache::insert(QStringView word, bool correct)
         grow();
 
     Slot slot;
-    slot.hash = hash(word);
+    slot.hash = wordHash;
     slot.length = quint16(word.size());
     slot.flags = Occupied | (correct ? Correct : 0);
     if (fitsInline(word)) {

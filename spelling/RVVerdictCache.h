@@ -25,10 +25,18 @@ public:
 
     // 1 for a word kept as correct, 0 for one kept as misspelled, -1 for a
     // word without a verdict.
-    int find(QStringView word) const;
+    int find(QStringView word) const { return find(word, hash(word)); }
     // For a word without a verdict.
-    void insert(QStringView word, bool correct);
+    void insert(QStringView word, bool correct) { insert(word, hash(word), correct); }
     void clear();
+
+    // The same with the word's hash, for a caller that has it already. A
+    // caller that knows its next words asks for their slots ahead of the
+    // look-ups, so that the memory fetches overlap.
+    quint32 hash(QStringView word) const;
+    void prefetch(quint32 hash) const;
+    int find(QStringView word, quint32 hash) const;
+    void insert(QStringView word, quint32 hash, bool correct);
 
     int size() const;
     int characters() const;
@@ -39,7 +47,6 @@ private:
 
     struct Slot;
 
-    quint32 hash(QStringView word) const;
     bool holds(const Slot &slot, QStringView word) const;
     const QChar *pooled(quint32 offset) const;
     quint32 pool(QStringView word);
