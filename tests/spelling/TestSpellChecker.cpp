@@ -78,6 +78,8 @@ private slots:
 
     void suggestions();
     void encodesThroughTheDictionaryCodec();
+    void engineReadsUpToAZeroCharacter_data();
+    void engineReadsUpToAZeroCharacter();
     void ignoredWordsLastOneRun();
     void learnedWordsSurvive();
 
@@ -454,6 +456,37 @@ void TestSpellChecker::encodesThroughTheDictionaryCodec()
     QVERIFY(cyrillic->suggestions(QStringLiteral("кто")).contains(QStringLiteral("кот")));
     std::unique_ptr<RVSpellChecker> devanagari = load(QStringLiteral("devanagari"));
     QCOMPARE(devanagari->spell(QString::fromUtf8("नमस्ते")), 1);
+}
+
+void TestSpellChecker::engineReadsUpToAZeroCharacter_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("verdict");
+
+    QTest::newRow("a correct ASCII word") << "tiny" << "cat" << "zork" << 1;
+    QTest::newRow("a misspelled ASCII word") << "tiny" << "zork" << "cat" << 0;
+    QTest::newRow("a letter past ASCII after the zero") << "tiny" << "dog" << "é" << 1;
+    QTest::newRow("a letter past ASCII before the zero") << "tiny" << "café" << "zork" << 1;
+    QTest::newRow("an ASCII word in a Latin-1 dictionary") << "latin" << "soup" << "zork" << 1;
+    QTest::newRow("a Latin-1 word in a Latin-1 dictionary") << "latin" << "crème" << "x" << 1;
+    QTest::newRow("nothing before the zero") << "tiny" << "" << "zork" << 1;
+}
+
+void TestSpellChecker::engineReadsUpToAZeroCharacter()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, verdict);
+
+    std::unique_ptr<RVSpellChecker> checker = load(lang);
+    QVERIFY(checker->isValid());
+    const QString word = before + QChar(0) + after;
+    QCOMPARE(checker->spell(word) >= 1 ? 1 : 0, verdict);
+    // The kept verdict agrees with the engine's.
+    QCOMPARE(checker->spell(word) >= 1 ? 1 : 0, verdict);
 }
 
 void TestSpellChecker::ignoredWordsLastOneRun()
