@@ -8,6 +8,7 @@
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -22,6 +23,15 @@
 namespace {
 
 const QColor TransliterationBackground(255, 252, 208);
+
+// Qt lays a change out in one pass. Without a page height its pages end at
+// multiples of INT_MAX / 256 pixels, and a pass that starts well above such
+// an end and lays out a line below it never ends: Qt tries to move the line
+// onto a next page that it does not make. A pass that starts a little above
+// the end counts from the next page on. The passes of a layout from scratch
+// are short, so one of them starts there; a long inserted text (a paste, a
+// drop, the undo of a deletion) is laid out that way.
+constexpr int LongChangeCharacters = 1 << 20;
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
 // underscore in "rv_app" as a scheme and keeps the whole text as the path of
@@ -59,6 +69,9 @@ void RVTextPane::setUp()
     m_highlighter = new RVSpellCheckHighlighter(this);
     connect(this, &QTextEdit::undoAvailable, this, &RVTextPane::setCanUndo);
     connect(this, &QTextEdit::redoAvailable, this, &RVTextPane::setCanRedo);
+    // Qt reports a change before laying it out and reports it as done after.
+    connect(document(), &QTextDocument::contentsChange, this, &RVTextPane::holdLayoutOfLongChange);
+    connect(document(), &QTextDocument::contentsChanged, this, &RVTextPane::layOutLongChange);
 }
 
 RVSpellChecker *RVTextPane::spellChecker() const
@@ -245,6 +258,33 @@ void RVTextPane::insertFromMimeData(const QMimeData *source)
     if (source->hasText() || (acceptRichText() && source->hasHtml()))
         waitCursor.emplace();
     QTextEdit::insertFromMimeData(source);
+}
+
+void RVTextPane::holdLayoutOfLongChange(int position, int removed, int added)
+{
+    Q_UNUSED(position)
+    // A change that fills the whole document is laid out from scratch by Qt
+    // itself.
+    QTextDocument *doc = document();
+    if (added < LongChangeCharacters || (removed == 0 && added == doc->characterCount()) || m_holdingLayout
+        || doc->pageSize().isNull())
+        return;
+    // Without a page size Qt does not lay the change out.
+    m_holdingLayout = true;
+    m_heldPageSize = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+}
+
+void RVTextPane::layOutLongChange()
+{
+    if (!m_holdingLayout)
+        return;
+    m_holdingLayout = false;
+    QTextDocument *doc = document();
+    doc->setPageSize(m_heldPageSize);
+    // Laid out to the end at once, as Qt would have done, in the short
+    // passes that reach a position rather than the long ones of its timer.
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
 }
 
 void RVTextPane::contextMenuEvent(QContextMenuEvent *event)

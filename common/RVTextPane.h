@@ -101,6 +101,10 @@ private slots:
     void setCanUndo(bool enable);
     void setCanRedo(bool enable);
     void performContextMenuAction(QAction *action);
+    // A long text that goes into the document is laid out from scratch
+    // rather than in the single pass of a change.
+    void holdLayoutOfLongChange(int position, int removed, int added);
+    void layOutLongChange();
 
 private:
     void setUp();
@@ -110,6 +114,9 @@ private:
     bool m_canRedo = false;
     int m_zoomSteps = 0;
     QSizeF m_viewSize = QSizeF(-1, -1);
+    // The page size taken from the document while a long change goes in.
+    bool m_holdingLayout = false;
+    QSizeF m_heldPageSize;
     RVSpellCheckHighlighter *m_highlighter = nullptr;
     QString m_language;
     QTextCursor m_foundCursor;

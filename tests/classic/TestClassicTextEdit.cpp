@@ -8,6 +8,7 @@
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -68,6 +69,8 @@ private slots:
     void formattedPasteStaysFormattedButFilesTakePlainText();
     void pasteShowsTheWaitCursorWhileTheTextGoesIn_data();
     void pasteShowsTheWaitCursorWhileTheTextGoesIn();
+    void longPasteIsLaidOutAndUndoneInOneStep_data();
+    void longPasteIsLaidOutAndUndoneInOneStep();
     void contextMenuOverACorrectWordIsCutCopyPaste();
     void contextMenuOverAMisspelledWord_data();
     void contextMenuOverAMisspelledWord();
@@ -152,6 +155,55 @@ void TestClassicTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn()
     QCOMPARE(shapes.count(int(Qt::WaitCursor)), shapes.size());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(m_pane->toPlainText(), QString("teh cat\nand teh dog"));
+}
+
+void TestClassicTextEdit::longPasteIsLaidOutAndUndoneInOneStep_data()
+{
+    QTest::addColumn<bool>("formatted");
+
+    QTest::newRow("plain text") << false;
+    QTest::newRow("formatted text") << true;
+}
+
+void TestClassicTextEdit::longPasteIsLaidOutAndUndoneInOneStep()
+{
+    QFETCH(bool, formatted);
+    // In a large font the text is taller than Qt's first page end
+    // (INT_MAX / 256 pixels), which a single layout pass cannot go past.
+    QFont font = m_pane->font();
+    font.setPointSize(80);
+    m_pane->setFont(font);
+    QStringList lines;
+    int characters = 0;
+    while (characters < (1 << 20) + 1000) {
+        lines.append(QStringLiteral("the cat sat on teh mat"));
+        characters += lines.last().size() + 1;
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    QMimeData *data = new QMimeData;
+    if (formatted)
+        data->setHtml(QStringLiteral("<p>") + lines.join(QStringLiteral("</p><p>")) + QStringLiteral("</p>"));
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+    m_pane->setPlainText(QStringLiteral("Start "));
+    m_pane->moveCursor(QTextCursor::End);
+    m_pane->setModified(false);
+
+    m_pane->paste();
+    QCOMPARE(m_pane->toPlainText(), QStringLiteral("Start ") + text);
+    QCOMPARE(m_pane->textCursor().position(), m_pane->document()->characterCount() - 1);
+    QVERIFY(m_pane->isModified());
+    QTextDocument *document = m_pane->document();
+    QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.layout()->lineCount() > 0);
+    QVERIFY(m_pane->viewport()->rect().intersects(m_pane->cursorRect()));
+
+    m_pane->undo();
+    QCOMPARE(m_pane->toPlainText(), QStringLiteral("Start "));
+    QVERIFY(!m_pane->isModified());
+    m_pane->redo();
+    QCOMPARE(m_pane->toPlainText(), QStringLiteral("Start ") + text);
 }
 
 void TestClassicTextEdit::contextMenuOverACorrectWordIsCutCopyPaste()

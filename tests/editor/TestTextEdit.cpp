@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 #include "translator/RVTranslator.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 Q_DECLARE_METATYPE(Qt::FocusReason)
@@ -92,6 +94,8 @@ private slots:
     void readFile();
     void readFileReportsAMissingFile();
     void pasteShowsTheWaitCursorWhileTheTextGoesIn();
+    void pasteKeepsTextCursorUndoAndModifiedFlag_data();
+    void pasteKeepsTextCursorUndoAndModifiedFlag();
     void writeFileWritesUtf8WithAByteOrderMark();
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
@@ -438,6 +442,72 @@ void TestTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn()
         QCOMPARE(formats.first().format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
         QCOMPARE(formats.first().start, block == 0 ? 6 : 4);
     }
+}
+
+void TestTextEdit::pasteKeepsTextCursorUndoAndModifiedFlag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("pasted");
+
+    // In a large font a long text is taller than Qt's first page end
+    // (INT_MAX / 256 pixels), which a single layout pass cannot go past.
+    QString text;
+    while (text.size() < (1 << 20) + 1000)
+        text += QStringLiteral("the cat sat on teh mat\n");
+    text += QStringLiteral("and teh dog");
+    QTest::newRow("a short text") << QStringLiteral("First  end") << QString() << QStringLiteral("teh cat\nand teh dog");
+    QTest::newRow("a long text into an empty pane") << QString() << QString() << text;
+    QTest::newRow("a long text over a selection") << QStringLiteral("First middle end") << QStringLiteral("middle")
+                                                  << text;
+}
+
+void TestTextEdit::pasteKeepsTextCursorUndoAndModifiedFlag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, replaced);
+    QFETCH(QString, pasted);
+    QFont font = m_edit->font();
+    font.setPointSize(80);
+    m_edit->setFont(font);
+    m_edit->setPlainText(before);
+    m_edit->setModified(false);
+    const int start = replaced.isEmpty() ? before.indexOf(QStringLiteral("  ")) + 1 : before.indexOf(replaced);
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(std::max(start, 0));
+    cursor.setPosition(std::max(start, 0) + replaced.size(), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+    QApplication::clipboard()->setText(pasted);
+
+    m_edit->paste();
+    QString after = before;
+    after.replace(std::max(start, 0), replaced.size(), pasted);
+    QCOMPARE(m_edit->toPlainText(), after);
+    QCOMPARE(m_edit->textCursor().position(), std::max(start, 0) + pasted.size());
+    QVERIFY(!m_edit->textCursor().hasSelection());
+    QVERIFY(m_edit->isModified());
+    QVERIFY(!QApplication::overrideCursor());
+    // Laid out to the end, with the underlines of the last pasted block.
+    QTextDocument *document = m_edit->document();
+    if (pasted.size() > (1 << 20))
+        QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.layout()->lineCount() > 0);
+    const QTextBlock last = document->findBlock(std::max(start, 0) + pasted.size() - 1);
+    const auto formats = last.layout()->formats();
+    QCOMPARE(formats.size(), 1);
+    QCOMPARE(formats.first().format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
+    QCOMPARE(last.text().mid(formats.first().start, formats.first().length), QStringLiteral("teh"));
+    // The cursor is in view.
+    QVERIFY(m_edit->viewport()->rect().intersects(m_edit->cursorRect()));
+
+    // One step undoes the paste, and one redoes it.
+    m_edit->undo();
+    QCOMPARE(m_edit->toPlainText(), before);
+    QVERIFY(!m_edit->isModified());
+    m_edit->redo();
+    QCOMPARE(m_edit->toPlainText(), after);
+    QVERIFY(m_edit->isModified());
 }
 
 void TestTextEdit::writeFileWritesUtf8WithAByteOrderMark()
