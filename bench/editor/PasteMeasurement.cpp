@@ -6,6 +6,7 @@
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -82,8 +83,9 @@ int PasteMeasurement::run(QTextEdit *pane, const QString &textPath, const QStrin
     }
     if (pane->document()->characterCount() != text.size() + 1)
         return 5;
-    std::printf("%.3f %.3f %lld %d %d %d %d\n", returned, elapsed, static_cast<long long>(pause), int(waitCursor),
-                blocksWithoutLines(pane->document()), wrong, marks);
+    std::printf("%.3f %.3f %lld %d %d %d %d %.0f\n", returned, elapsed, static_cast<long long>(pause), int(waitCursor),
+                blocksWithoutLines(pane->document()), wrong, marks,
+                pane->document()->documentLayout()->documentSize().height());
     std::fflush(stdout);
     return 0;
 }

@@ -10,8 +10,8 @@ class QTextEdit;
 // milliseconds until paste() returned, milliseconds until laid out, the
 // longest event-loop pause afterwards, whether the wait cursor was up while
 // the text went in (1 or 0), blocks without lines, blocks whose underlines
-// differ from the plain search (checked only when a language is given), and
-// the number of underlines.
+// differ from the plain search (checked only when a language is given), the
+// number of underlines and the height of the laid-out text in pixels.
 class PasteMeasurement
 {
 public:

@@ -4,6 +4,8 @@
 // rilvane-classic's panes with spelling on and times each against the same
 // paste into a bare QTextEdit. Every run is a fresh process, the cases
 // interleaved. Prints medians and their ratios. --paste runs the pastes only.
+// A bare QTextEdit does not end a 100 MB paste: it is stopped after a while,
+// once, and the ratios are bounds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_editor [runs] [--paste] [--huge]
 
@@ -53,6 +55,10 @@ constexpr int PasteCharacters = 1 << 20;
 constexpr double PasteGoal = 1.2;
 constexpr double HugePasteGoal = 1.5;
 constexpr int PasteTimeoutMs = 30 * 60 * 1000;
+// Qt lays a paste out in one pass, and a bare QTextEdit's pass over a text
+// taller than INT_MAX / 256 pixels does not end; its 100 MB paste is given
+// this long once, as a lower bound.
+constexpr int HugeReferenceTimeoutMs = 10 * 60 * 1000;
 const QSize PaneWindowSize(800, 600);
 
 // Milliseconds of typing one character into the middle paragraph.
@@ -167,16 +173,21 @@ QProcessEnvironment childEnvironment(const QString &home)
     return environment;
 }
 
-// Runs one measuring process; the fields of the line it printed, or none.
-QStringList runProcess(const QString &program, const QStringList &arguments, const QString &home, int timeoutMs)
+// Runs one measuring process; the fields of the line it printed, or none,
+// and then whether it was stopped for taking too long.
+QStringList runProcess(const QString &program, const QStringList &arguments, const QString &home, int timeoutMs,
+                       bool *timedOut = nullptr)
 {
     QProcess child;
     child.setProcessEnvironment(childEnvironment(home));
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
-    if (!child.waitForFinished(timeoutMs) || child.exitCode() != 0) {
-        std::fprintf(stderr, "%s %s failed (exit %d)\n", qPrintable(program), qPrintable(arguments.join(' ')),
-                     child.exitCode());
+    const bool finished = child.waitForFinished(timeoutMs);
+    if (timedOut)
+        *timedOut = !finished;
+    if (!finished || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s %s (exit %d)\n", qPrintable(program), qPrintable(arguments.join(' ')),
+                     finished ? "failed" : "stopped", child.exitCode());
         child.kill();
         child.waitForFinished();
         return {};
@@ -259,6 +270,7 @@ struct Paste {
     int withoutLines = 0;
     int wrongBlocks = 0;
     int marks = 0;
+    double height = 0;
 };
 
 struct PasteCase {
@@ -274,17 +286,18 @@ const PasteCase pasteCases[] = {
 };
 constexpr int pasteCaseCount = int(sizeof(pasteCases) / sizeof(pasteCases[0]));
 
-bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &home, Paste &paste)
+bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &home, int timeoutMs, Paste &paste,
+              bool *timedOut)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QStringList fields = pasteCase.mode
         ? runProcess(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--child"), QLatin1String(pasteCase.mode), path}, home, PasteTimeoutMs)
-        : runProcess(folder + QStringLiteral("/bench_editor_classic"), {path}, home, PasteTimeoutMs);
-    if (fields.size() != 7)
+                     {QStringLiteral("--child"), QLatin1String(pasteCase.mode), path}, home, timeoutMs, timedOut)
+        : runProcess(folder + QStringLiteral("/bench_editor_classic"), {path}, home, timeoutMs, timedOut);
+    if (fields.size() != 8)
         return false;
     paste = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3] == QLatin1String("1"),
-             fields[4].toInt(),    fields[5].toInt(),    fields[6].toInt()};
+             fields[4].toInt(),    fields[5].toInt(),    fields[6].toInt(),    fields[7].toDouble()};
     return true;
 }
 
@@ -296,7 +309,9 @@ QVector<double> pasteColumn(const QVector<Paste> &pastes, double Paste::*field)
     return values;
 }
 
-int runPastes(int runs, int characters, double goal)
+// With a reference timeout the bare QTextEdit is stopped after that long
+// and not run again, and its time is reported as a lower bound.
+int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
 {
     QTemporaryDir home;
     QDir(home.path()).mkdir(QStringLiteral("runtime"));
@@ -313,24 +328,44 @@ int runPastes(int runs, int characters, double goal)
     }
 
     QVector<QVector<Paste>> pastes(pasteCaseCount);
+    bool bareStopped = false;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, and who goes first changes from run to run.
         for (int k = 0; k < pasteCaseCount; ++k) {
             const int c = (i + k) % pasteCaseCount;
+            const bool reference = c == 0 && referenceTimeoutMs > 0;
+            if (reference && bareStopped)
+                continue;
             Paste paste;
-            if (!runPaste(pasteCases[c], path, home.path(), paste))
-                return 1;
+            bool timedOut = false;
+            if (!runPaste(pasteCases[c], path, home.path(), reference ? referenceTimeoutMs : PasteTimeoutMs, paste,
+                          &timedOut)) {
+                if (!reference || !timedOut)
+                    return 1;
+                bareStopped = true;
+                std::printf("  run %d %-20s did not end within %d min; stopped and not run again\n", i + 1,
+                            pasteCases[c].name, referenceTimeoutMs / 60000);
+                std::fflush(stdout);
+                continue;
+            }
             pastes[c].append(paste);
             std::printf("  run %d %-20s %9.1f ms (paste() returned after %9.1f ms), longest pause %5.0f ms, "
-                        "wait cursor %s\n",
+                        "wait cursor %s, %.0f px tall\n",
                         i + 1, pasteCases[c].name, paste.elapsedMs, paste.returnedMs, paste.pauseMs,
-                        paste.waitCursor ? "shown" : "not shown");
+                        paste.waitCursor ? "shown" : "not shown", paste.height);
             std::fflush(stdout);
         }
     }
-    const double bare = median(pasteColumn(pastes[0], &Paste::elapsedMs));
+    // A reference that did not end counts at its timeout: the ratios are then
+    // upper bounds.
+    const double bare =
+        pastes[0].isEmpty() ? double(referenceTimeoutMs) : median(pasteColumn(pastes[0], &Paste::elapsedMs));
     int failed = 0;
     for (int c = 0; c < pasteCaseCount; ++c) {
+        if (pastes[c].isEmpty()) {
+            std::printf("  %-20s did not end within %d min\n", pasteCases[c].name, referenceTimeoutMs / 60000);
+            continue;
+        }
         const double elapsed = median(pasteColumn(pastes[c], &Paste::elapsedMs));
         const double returned = median(pasteColumn(pastes[c], &Paste::returnedMs));
         int waitCursors = 0;
@@ -349,7 +384,8 @@ int runPastes(int runs, int characters, double goal)
         }
         const bool met = elapsed / bare <= goal;
         failed += !met;
-        std::printf("  ratio %.2f (goal at most %.1f%s)\n", elapsed / bare, goal, met ? "" : ", MISSED");
+        std::printf("  ratio %s%.2f (goal at most %.1f%s)\n", pastes[0].isEmpty() ? "below " : "", elapsed / bare,
+                    goal, met ? "" : ", MISSED");
         std::printf("  %-20s wait cursor shown in %d of %d runs; underlines %d, blocks differing from the plain "
                     "search %d, blocks without lines %d\n",
                     "", waitCursors, int(pastes[c].size()), pastes[c].first().marks, wrong, withoutLines);
@@ -397,7 +433,7 @@ int main(int argc, char *argv[])
         result = std::max(result, pasted);
     }
     if (huge) {
-        const int pasted = runPastes(runs, 100 * PasteCharacters, HugePasteGoal);
+        const int pasted = runPastes(runs, 100 * PasteCharacters, HugePasteGoal, HugeReferenceTimeoutMs);
         if (pasted == 1)
             return pasted;
         result = std::max(result, pasted);
