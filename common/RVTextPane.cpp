@@ -285,6 +285,8 @@ void RVTextPane::layOutLongChange()
     // Laid out to the end at once, as Qt would have done, in the short
     // passes that reach a position rather than the long ones of its timer.
     doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    // The cursor was reported moved while there was no layout to place it.
+    updateMicroFocus();
 }
 
 void RVTextPane::contextMenuEvent(QContextMenuEvent *event)
