@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <climits>
 #include <optional>
 
 namespace {
@@ -30,7 +31,9 @@ const QColor TransliterationBackground(255, 252, 208);
 // onto a next page that it does not make. A pass that starts a little above
 // the end counts from the next page on. The passes of a layout from scratch
 // are short, so one of them starts there; a long inserted text (a paste, a
-// drop, the undo of a deletion) is laid out that way.
+// drop, the undo of a deletion) is laid out that way, and so are new spelling
+// marks all through a tall document.
+constexpr qreal QtPageEnd = INT_MAX / 256;
 constexpr int LongChangeCharacters = 1 << 20;
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
@@ -71,7 +74,7 @@ void RVTextPane::setUp()
     connect(this, &QTextEdit::redoAvailable, this, &RVTextPane::setCanRedo);
     // Qt reports a change before laying it out and reports it as done after.
     connect(document(), &QTextDocument::contentsChange, this, &RVTextPane::holdLayoutOfLongChange);
-    connect(document(), &QTextDocument::contentsChanged, this, &RVTextPane::layOutLongChange);
+    connect(document(), &QTextDocument::contentsChanged, this, &RVTextPane::layOutHeld);
 }
 
 RVSpellChecker *RVTextPane::spellChecker() const
@@ -82,13 +85,13 @@ RVSpellChecker *RVTextPane::spellChecker() const
 void RVTextPane::learnWord(const QString &word)
 {
     spellChecker()->learnWord(word);
-    m_highlighter->rehighlight();
+    reformat([this] { m_highlighter->rehighlight(); });
 }
 
 void RVTextPane::ignoreWord(const QString &word)
 {
     spellChecker()->ignoreWord(word);
-    m_highlighter->rehighlight();
+    reformat([this] { m_highlighter->rehighlight(); });
 }
 
 bool RVTextPane::findNextMisspelledWord()
@@ -122,7 +125,7 @@ void RVTextPane::setLanguage(const QString &isoCode)
     if (isoCode == m_language)
         return;
     m_language = isoCode;
-    m_highlighter->changeLanguage(isoCode);
+    reformat([this, isoCode] { m_highlighter->changeLanguage(isoCode); });
 }
 
 bool RVTextPane::isSpellCheckEnabled() const
@@ -132,7 +135,7 @@ bool RVTextPane::isSpellCheckEnabled() const
 
 void RVTextPane::setSpellCheckEnabled(bool enable)
 {
-    m_highlighter->setEnabled(enable);
+    reformat([this, enable] { m_highlighter->setEnabled(enable); });
 }
 
 bool RVTextPane::canUndo() const
@@ -265,17 +268,22 @@ void RVTextPane::holdLayoutOfLongChange(int position, int removed, int added)
     Q_UNUSED(position)
     // A change that fills the whole document is laid out from scratch by Qt
     // itself.
+    if (added >= LongChangeCharacters && !(removed == 0 && added == document()->characterCount()))
+        holdLayout();
+}
+
+void RVTextPane::holdLayout()
+{
     QTextDocument *doc = document();
-    if (added < LongChangeCharacters || (removed == 0 && added == doc->characterCount()) || m_holdingLayout
-        || doc->pageSize().isNull())
+    if (m_holdingLayout || doc->pageSize().isNull())
         return;
-    // Without a page size Qt does not lay the change out.
+    // Without a page size Qt lays nothing out.
     m_holdingLayout = true;
     m_heldPageSize = doc->pageSize();
     doc->setPageSize(QSizeF(0, 0));
 }
 
-void RVTextPane::layOutLongChange()
+void RVTextPane::layOutHeld()
 {
     if (!m_holdingLayout)
         return;
@@ -287,6 +295,16 @@ void RVTextPane::layOutLongChange()
     doc->documentLayout()->blockBoundingRect(doc->lastBlock());
     // The cursor was reported moved while there was no layout to place it.
     updateMicroFocus();
+}
+
+void RVTextPane::reformat(const std::function<void()> &format)
+{
+    // New formats are laid out in one pass over the changed stretch, which
+    // in a tall document may reach a page end.
+    if (document()->documentLayout()->documentSize().height() >= QtPageEnd / 2)
+        holdLayout();
+    format();
+    layOutHeld();
 }
 
 void RVTextPane::contextMenuEvent(QContextMenuEvent *event)

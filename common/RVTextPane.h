@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+
 class QAction;
 class RVSpellCheckHighlighter;
 
@@ -104,10 +106,15 @@ private slots:
     // A long text that goes into the document is laid out from scratch
     // rather than in the single pass of a change.
     void holdLayoutOfLongChange(int position, int removed, int added);
-    void layOutLongChange();
+    void layOutHeld();
 
 private:
     void setUp();
+    // Takes the page size away, so that Qt lays nothing out until layOutHeld.
+    void holdLayout();
+    // Runs a change of the spelling marks; in a tall document the whole
+    // document is laid out afresh afterwards.
+    void reformat(const std::function<void()> &format);
 
     const RVEdition m_edition;
     bool m_canUndo = false;

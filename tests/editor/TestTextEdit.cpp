@@ -96,6 +96,8 @@ private slots:
     void pasteShowsTheWaitCursorWhileTheTextGoesIn();
     void pasteKeepsTextCursorUndoAndModifiedFlag_data();
     void pasteKeepsTextCursorUndoAndModifiedFlag();
+    void newMarksInATallTextAreLaidOut_data();
+    void newMarksInATallTextAreLaidOut();
     void writeFileWritesUtf8WithAByteOrderMark();
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
@@ -508,6 +510,48 @@ void TestTextEdit::pasteKeepsTextCursorUndoAndModifiedFlag()
     m_edit->redo();
     QCOMPARE(m_edit->toPlainText(), after);
     QVERIFY(m_edit->isModified());
+}
+
+void TestTextEdit::newMarksInATallTextAreLaidOut_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("marks");
+
+    // Learning a word goes the same way as ignoring one, but would stay in
+    // the test's dictionary.
+    QTest::newRow("spelling turned off") << QStringLiteral("off") << 0;
+    QTest::newRow("a language without dictionary") << QStringLiteral("language") << 0;
+    // Last: the word stays ignored for the other rows.
+    QTest::newRow("a word ignored") << QStringLiteral("ignore") << 1;
+}
+
+void TestTextEdit::newMarksInATallTextAreLaidOut()
+{
+    QFETCH(QString, change);
+    QFETCH(int, marks);
+    // Taller than Qt's first page end, as in the paste test.
+    QFont font = m_edit->font();
+    font.setPointSize(80);
+    m_edit->setFont(font);
+    QString text;
+    while (text.size() < (1 << 20) + 1000)
+        text += QStringLiteral("the cat sat on teh qzxignored mat\n");
+    QApplication::clipboard()->setText(text);
+    m_edit->paste();
+    QTextDocument *document = m_edit->document();
+    QCOMPARE(document->lastBlock().previous().layout()->formats().size(), 2);
+
+    if (change == QLatin1String("off"))
+        m_edit->setSpellCheckEnabled(false);
+    else if (change == QLatin1String("ignore"))
+        m_edit->ignoreWord(QStringLiteral("qzxignored"));
+    else
+        m_edit->setLanguage(QStringLiteral("xx"));
+    QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.layout()->lineCount() > 0);
+    QCOMPARE(document->lastBlock().previous().layout()->formats().size(), marks);
+    QVERIFY(m_edit->viewport()->rect().intersects(m_edit->cursorRect()));
 }
 
 void TestTextEdit::writeFileWritesUtf8WithAByteOrderMark()
