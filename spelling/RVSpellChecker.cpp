@@ -31,8 +31,10 @@ constexpr int maxVerdictCharacters = 4 * 1024 * 1024;
 // No dictionary word is this long; the verdict on such a token is not kept.
 constexpr int maxVerdictTokenLength = 256;
 
-// How many tokens ahead of its look-up a token's verdict is fetched.
+// How many tokens ahead of its look-up a token's verdict is fetched, and
+// how many tokens are found before they are spelled.
 constexpr int VerdictPrefetchDistance = 8;
+constexpr int TokenBatchSize = 256;
 
 // Hunspell's names of encodings that Qt knows by other names.
 QTextCodec *codecForDictionaryEncoding(const char *encoding)
@@ -148,14 +150,14 @@ inline quint64 characterBit(QChar c)
     return quint64(1) << (c.unicode() & 63);
 }
 
-} // namespace
-
 // A token of the text being checked.
-struct RVSpellChecker::Token {
+struct Token {
     int start;
     int length;
     quint32 hash; // for the verdicts
 };
+
+} // namespace
 
 // The misspelled tokens of one text and where each of them occurs.
 struct RVSpellChecker::Findings {
@@ -310,16 +312,48 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     const QChar *chars = text.constData();
     const int size = text.size();
 
+    // Each distinct token is spelled once, in the order met. The tokens are
+    // spelled a batch at a time: the verdicts of the tokens a few places
+    // ahead are fetched while one is looked up, so that the cache misses of
+    // the look-ups overlap rather than follow each other.
+    std::array<Token, TokenBatchSize> batch;
+    int batched = 0;
+    QHash<QStringView, int> misspelled;
+    auto spellBatch = [&] {
+        for (int t = 0; t < qMin(batched, VerdictPrefetchDistance); ++t)
+            m_verdicts.prefetch(batch[std::size_t(t)].hash);
+        for (int t = 0; t < batched; ++t) {
+            if (t + VerdictPrefetchDistance < batched)
+                m_verdicts.prefetch(batch[std::size_t(t + VerdictPrefetchDistance)].hash);
+            const Token &token = batch[std::size_t(t)];
+            const QStringView word(chars + token.start, token.length);
+            if (spellWord(word, token.hash) >= 1)
+                continue;
+            auto entry = misspelled.constFind(word);
+            if (entry == misspelled.constEnd()) {
+                entry = misspelled.insert(word, findings.entries.size());
+                Findings::Entry added;
+                added.start = token.start;
+                added.length = token.length;
+                findings.entries.append(added);
+            }
+            findings.order.append(entry.value());
+        }
+        batched = 0;
+    };
+
     // Tokens are runs of word characters, commas and carets, and apostrophes
     // between two letters; every backslash begins a token of its own.
-    m_tokens.clear();
     auto takeToken = [&](int start, int end) {
         // A comma that ends a token is punctuation, not part of the word.
         while (end > start && chars[end - 1] == QLatin1Char(','))
             --end;
         if (end - start < 2 || chars[start] == QLatin1Char('\\'))
             return;
-        m_tokens.push_back(Token { start, end - start, m_verdicts.hash(QStringView(chars + start, end - start)) });
+        const QStringView token(chars + start, end - start);
+        batch[std::size_t(batched++)] = Token { start, end - start, m_verdicts.hash(token) };
+        if (batched == TokenBatchSize)
+            spellBatch();
     };
     int tokenStart = -1;
     for (int i = 0; i < size; ++i) {
@@ -334,31 +368,7 @@ void RVSpellChecker::findMisspelledTokens(const QString &text, Findings &finding
     }
     if (tokenStart >= 0)
         takeToken(tokenStart, size);
-
-    // Each distinct token is spelled once. The verdicts of the tokens a few
-    // places ahead are fetched while one is looked up, so that the cache
-    // misses of a block's look-ups overlap rather than follow each other.
-    const int count = int(m_tokens.size());
-    for (int t = 0; t < qMin(count, VerdictPrefetchDistance); ++t)
-        m_verdicts.prefetch(m_tokens[std::size_t(t)].hash);
-    QHash<QStringView, int> misspelled;
-    for (int t = 0; t < count; ++t) {
-        if (t + VerdictPrefetchDistance < count)
-            m_verdicts.prefetch(m_tokens[std::size_t(t + VerdictPrefetchDistance)].hash);
-        const Token &token = m_tokens[std::size_t(t)];
-        const QStringView word(chars + token.start, token.length);
-        if (spellWord(word, token.hash) >= 1)
-            continue;
-        auto entry = misspelled.constFind(word);
-        if (entry == misspelled.constEnd()) {
-            entry = misspelled.insert(word, findings.entries.size());
-            Findings::Entry added;
-            added.start = token.start;
-            added.length = token.length;
-            findings.entries.append(added);
-        }
-        findings.order.append(entry.value());
-    }
+    spellBatch();
 }
 
 void RVSpellChecker::findWordOccurrences(const QString &text, Findings &findings)

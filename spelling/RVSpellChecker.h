@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <string>
-#include <vector>
 
 class Hunspell;
 class QTextCodec;
@@ -64,7 +63,6 @@ public:
 
 private:
     struct Findings;
-    struct Token;
 
     int spellWord(QStringView word, quint32 hash);
     int engineSpell(QStringView word);
@@ -88,8 +86,6 @@ private:
     QStringList m_learnedWords;
     // The engine's verdicts so far. Only adding a word changes a verdict.
     RVVerdictCache m_verdicts;
-    // The tokens of the text being checked, kept for their capacity.
-    std::vector<Token> m_tokens;
 };
 
 #endif

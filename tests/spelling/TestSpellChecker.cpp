@@ -93,6 +93,7 @@ private slots:
     void learnWordRefusesLineBreaks();
     void verdictsKeepBoundedMemory_data();
     void verdictsKeepBoundedMemory();
+    void checkingALongTextKeepsNoCopyOfIt();
     void userDictionaryRewriteKeepsOldFileOnWriteError();
     void userDictionaryUnreadableIsNotOverwritten();
     void userDictionaryNeverReplacesASpecialFile_data();
@@ -653,6 +654,16 @@ void TestSpellChecker::verdictsKeepBoundedMemory()
         QVERIFY(checker->spell(token) < 1);
     }
     QVERIFY2(probe.peakGrowth() < allowance, QByteArray::number(qulonglong(probe.peakGrowth())).constData());
+}
+
+void TestSpellChecker::checkingALongTextKeepsNoCopyOfIt()
+{
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    const QString text = QStringLiteral("cat dog ").repeated(500000);
+    // A million correct tokens in one block: nothing in it needs keeping.
+    AllocationProbe probe;
+    QVERIFY(checker->distinctMisspelledWords(text).isEmpty());
+    QVERIFY2(probe.peakGrowth() < 1024 * 1024, QByteArray::number(qulonglong(probe.peakGrowth())).constData());
 }
 
 void TestSpellChecker::userDictionaryRewriteKeepsOldFileOnWriteError()
