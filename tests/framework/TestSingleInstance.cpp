@@ -657,7 +657,11 @@ void TestSingleInstance::floodOfIdleConnectionsKeepsTheChannel()
             m_sockets.append(fd);
     }
     QVERIFY(!m_sockets.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(openConnections(m_sockets) <= omq::QtSingleApplication::MaxPendingConnections, 30000);
+    // A later start needs two descriptors (its check and its message). While
+    // the flood holds all the instance has, the later start may be turned
+    // away; the held connections time out, and then it gets through.
+    const int canHold = qMin(omq::QtSingleApplication::MaxPendingConnections, spareFiles - 2);
+    QTRY_VERIFY_WITH_TIMEOUT(openConnections(m_sockets) <= canHold, 30000);
     expectForwarding(first, QStringLiteral("s.txt"));
 }
 
