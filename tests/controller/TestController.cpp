@@ -538,6 +538,8 @@ void TestController::readOnlyTarget_data()
 
 void TestController::readOnlyTarget()
 {
+    if (geteuid() == 0)
+        QSKIP("root may write a read-only file");
     QFETCH(QStringList, answers);
     QFETCH(QString, saveAsAnswer);
     QFETCH(bool, saved);
@@ -644,11 +646,35 @@ void TestController::saveAndCloseDuringALoadWriteNoPart()
     QCOMPARE(sourcePane(window)->toPlainText(), text);
 }
 
+// True when a user other than the owners may pass through every folder from
+// the root down to folder.
+static bool othersCanReach(const QString &folder)
+{
+    QString path = QDir::cleanPath(folder);
+    while (!path.isEmpty()) {
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (path == QLatin1String("/"))
+            return true;
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        path = slash > 0 ? path.left(slash) : QStringLiteral("/");
+    }
+    return false;
+}
+
 // Read-only files are writable to root; the test runs as an ordinary user.
+// That user must reach the program's resources (the dictionaries); in a
+// build that only root can reach (say, under /root) the test stays root.
 static void leaveRoot()
 {
     if (geteuid() != 0)
         return;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (!othersCanReach(QFileInfo(program).absolutePath())) {
+        qWarning("the build is out of an ordinary user's reach; the test runs as root");
+        return;
+    }
     const uid_t nobody = 65534;
     for (const char *variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
         const QByteArray folder = qgetenv(variable);
