@@ -11,6 +11,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -35,6 +36,11 @@ const QColor TransliterationBackground(255, 252, 208);
 // marks all through a tall document.
 constexpr qreal QtPageEnd = INT_MAX / 256;
 constexpr int LongChangeCharacters = 1 << 20;
+// A whole new text (an open, an import) is laid out by Qt's timer in passes
+// of up to this many characters; a pass taller than QtPageWindow pixels may
+// start too far above a page end.
+constexpr qreal QtLazyPassCharacters = 200000;
+constexpr qreal QtPageWindow = 65536;
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
 // underscore in "rv_app" as a scheme and keeps the whole text as the path of
@@ -267,9 +273,26 @@ void RVTextPane::holdLayoutOfLongChange(int position, int removed, int added)
 {
     Q_UNUSED(position)
     // A change that fills the whole document is laid out from scratch by Qt
-    // itself.
-    if (added >= LongChangeCharacters && !(removed == 0 && added == document()->characterCount()))
+    // itself, in the passes of its timer. Text of short lines or in a large
+    // font makes those passes tall: such a text is laid out at once instead,
+    // in short passes.
+    QTextDocument *doc = document();
+    if (removed == 0 && added == doc->characterCount())
+        m_layOutWhole = lazyPassesMayStick();
+    else if (added >= LongChangeCharacters)
         holdLayout();
+}
+
+bool RVTextPane::lazyPassesMayStick() const
+{
+    // Estimated from the lines the blocks take at least and the lines their
+    // characters fill; it only needs to tell prose from a list of words.
+    QTextDocument *doc = document();
+    const QFontMetricsF metrics(doc->defaultFont());
+    const qreal width = qMax<qreal>(1, doc->textWidth() > 0 ? doc->textWidth() : viewport()->width());
+    const qreal characters = doc->characterCount();
+    const qreal height = (doc->blockCount() + characters * metrics.averageCharWidth() / width) * metrics.lineSpacing();
+    return height >= QtPageEnd / 2 && height / characters * QtLazyPassCharacters >= QtPageWindow / 2;
 }
 
 void RVTextPane::holdLayout()
@@ -285,6 +308,10 @@ void RVTextPane::holdLayout()
 
 void RVTextPane::layOutHeld()
 {
+    if (m_layOutWhole) {
+        m_layOutWhole = false;
+        document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+    }
     if (!m_holdingLayout)
         return;
     m_holdingLayout = false;

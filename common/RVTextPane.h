@@ -112,6 +112,9 @@ private:
     void setUp();
     // Takes the page size away, so that Qt lays nothing out until layOutHeld.
     void holdLayout();
+    // Whether Qt's timer may lay the whole new text out in passes tall
+    // enough to stick at a page end.
+    bool lazyPassesMayStick() const;
     // Runs a change of the spelling marks; in a tall document the whole
     // document is laid out afresh afterwards.
     void reformat(const std::function<void()> &format);
@@ -124,6 +127,8 @@ private:
     // The page size taken from the document while a long change goes in.
     bool m_holdingLayout = false;
     QSizeF m_heldPageSize;
+    // A whole new text to be laid out at once when it is in.
+    bool m_layOutWhole = false;
     RVSpellCheckHighlighter *m_highlighter = nullptr;
     QString m_language;
     QTextCursor m_foundCursor;

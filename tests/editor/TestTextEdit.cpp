@@ -98,6 +98,8 @@ private slots:
     void pasteKeepsTextCursorUndoAndModifiedFlag();
     void newMarksInATallTextAreLaidOut_data();
     void newMarksInATallTextAreLaidOut();
+    void tallNewTextIsLaidOut_data();
+    void tallNewTextIsLaidOut();
     void writeFileWritesUtf8WithAByteOrderMark();
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
@@ -523,6 +525,54 @@ void TestTextEdit::newMarksInATallTextAreLaidOut_data()
     QTest::newRow("a language without dictionary") << QStringLiteral("language") << 0;
     // Last: the word stays ignored for the other rows.
     QTest::newRow("a word ignored") << QStringLiteral("ignore") << 1;
+}
+
+void TestTextEdit::tallNewTextIsLaidOut_data()
+{
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("atOnce");
+
+    // A list of words in a large font is taller than Qt's first page end,
+    // and so are the passes in which Qt would lay it out.
+    QTest::newRow("a word list, imported") << true << 80 << QStringLiteral("word") << 100000 << true;
+    QTest::newRow("a word list, set as a document's text") << false << 80 << QStringLiteral("word") << 100000 << true;
+    // Prose is laid out from the event loop as before.
+    QTest::newRow("prose") << false << 11
+                           << QStringLiteral("The cat sat on the mat while the dog slept in the warm sun by the door.")
+                           << 15000 << false;
+}
+
+void TestTextEdit::tallNewTextIsLaidOut()
+{
+    QFETCH(bool, imported);
+    QFETCH(int, pointSize);
+    QFETCH(QString, line);
+    QFETCH(int, lines);
+    QFETCH(bool, atOnce);
+    QFont font = m_edit->font();
+    font.setPointSize(pointSize);
+    m_edit->setFont(font);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += line + QLatin1Char('\n');
+    if (imported) {
+        const QString path = m_dir->filePath(QStringLiteral("words.txt"));
+        writeBytes(path, text.toUtf8());
+        QVERIFY(m_edit->readFile(path));
+    } else {
+        m_edit->setPlainText(text);
+    }
+    QCOMPARE(m_edit->toPlainText(), text);
+    QTextDocument *document = m_edit->document();
+    const bool laidOutAtOnce = document->lastBlock().layout()->lineCount() > 0;
+    // Before, Qt's timer stuck at the page end with such a text, for ever.
+    QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
+    QCOMPARE(laidOutAtOnce, atOnce);
+    if (atOnce)
+        QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
 }
 
 void TestTextEdit::newMarksInATallTextAreLaidOut()
