@@ -308,15 +308,13 @@ void RVTextPane::holdLayout()
 
 void RVTextPane::layOutHeld()
 {
-    if (m_layOutWhole) {
-        m_layOutWhole = false;
-        document()->documentLayout()->blockBoundingRect(document()->lastBlock());
-    }
-    if (!m_holdingLayout)
+    if (!m_holdingLayout && !m_layOutWhole)
         return;
-    m_holdingLayout = false;
     QTextDocument *doc = document();
-    doc->setPageSize(m_heldPageSize);
+    if (m_holdingLayout)
+        doc->setPageSize(m_heldPageSize);
+    m_holdingLayout = false;
+    m_layOutWhole = false;
     // Laid out to the end at once, as Qt would have done, in the short
     // passes that reach a position rather than the long ones of its timer.
     doc->documentLayout()->blockBoundingRect(doc->lastBlock());

@@ -124,7 +124,7 @@ private:
     bool m_canRedo = false;
     int m_zoomSteps = 0;
     QSizeF m_viewSize = QSizeF(-1, -1);
-    // The page size taken from the document while a long change goes in.
+    // While a long change goes in, the page size taken from the document.
     bool m_holdingLayout = false;
     QSizeF m_heldPageSize;
     // A whole new text to be laid out at once when it is in.
