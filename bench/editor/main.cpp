@@ -206,10 +206,12 @@ bool runChild(const QString &mode, const QString &path, const QString &home, Run
     return true;
 }
 
-QVector<double> column(const QVector<Run> &runs, double Run::*field)
+// One field of every run, for its median.
+template<typename Measurement>
+QVector<double> column(const QVector<Measurement> &runs, double Measurement::*field)
 {
     QVector<double> values;
-    for (const Run &run : runs)
+    for (const Measurement &run : runs)
         values.append(run.*field);
     return values;
 }
@@ -301,14 +303,6 @@ bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &ho
     return true;
 }
 
-QVector<double> pasteColumn(const QVector<Paste> &pastes, double Paste::*field)
-{
-    QVector<double> values;
-    for (const Paste &paste : pastes)
-        values.append(paste.*field);
-    return values;
-}
-
 // With a reference timeout the bare QTextEdit is stopped after that long
 // and not run again, and its time is reported as a lower bound.
 int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
@@ -359,15 +353,15 @@ int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
     // A reference that did not end counts at its timeout: the ratios are then
     // upper bounds.
     const double bare =
-        pastes[0].isEmpty() ? double(referenceTimeoutMs) : median(pasteColumn(pastes[0], &Paste::elapsedMs));
+        pastes[0].isEmpty() ? double(referenceTimeoutMs) : median(column(pastes[0], &Paste::elapsedMs));
     int failed = 0;
     for (int c = 0; c < pasteCaseCount; ++c) {
         if (pastes[c].isEmpty()) {
             std::printf("  %-20s did not end within %d min\n", pasteCases[c].name, referenceTimeoutMs / 60000);
             continue;
         }
-        const double elapsed = median(pasteColumn(pastes[c], &Paste::elapsedMs));
-        const double returned = median(pasteColumn(pastes[c], &Paste::returnedMs));
+        const double elapsed = median(column(pastes[c], &Paste::elapsedMs));
+        const double returned = median(column(pastes[c], &Paste::returnedMs));
         int waitCursors = 0;
         int withoutLines = 0;
         int wrong = 0;
