@@ -241,8 +241,10 @@ void RVEditorView::switchLanguages()
 {
     const QString sourceText = sourceTextEdit->toPlainText();
     const QString translationText = targetTextEdit->toPlainText();
-    sourceTextEdit->setPlainText(translationText);
-    targetTextEdit->setPlainText(sourceText);
+    // The document was modified if either pane was.
+    const bool modified = isModified();
+    replacePaneText(sourceTextEdit, translationText, modified);
+    replacePaneText(targetTextEdit, sourceText, modified);
     const omx::WebLanguage from = m_targetLanguage;
     const omx::WebLanguage to = m_sourceLanguage;
     setLanguages(from, to);

@@ -210,3 +210,14 @@ void RVEditorViewBase::setTranslationText(const QString &text)
             QStringLiteral("<hr><p><img src=\"%1\" /></p>").arg(QLatin1String(RVTextPane::TransliterationImageName)));
     }
 }
+
+// A timer, a forwarded request or a close that ran before the text is whole
+// would see the old name with a part of the new text, and a save would write
+// that part over the old file.
+void RVEditorViewBase::replacePaneText(RVTextPane *pane, const QString &text, bool wasModified)
+{
+    const bool modified = wasModified || pane->toPlainText() != text;
+    pane->setPlainText(text);
+    if (modified)
+        pane->setModified(true);
+}

@@ -84,6 +84,10 @@ protected:
     // under it the picture of the transliteration when the target language
     // has one and the box is ticked.
     void setTranslationText(const QString &text);
+    // Puts a text into a pane in one step, with no turn of the event loop
+    // before the pane is whole, and leaves the pane as the user's typing
+    // would: modified when it was, or when its text changed.
+    static void replacePaneText(RVTextPane *pane, const QString &text, bool wasModified);
     // A failed file operation, with its message and hint.
     virtual void reportError(const QString &message, const QString &hint) = 0;
 

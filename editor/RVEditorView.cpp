@@ -543,21 +543,6 @@ void RVEditorView::saveState(RVDocumentState &state) const
     state.insert(RVDocumentState::TargetTextKey, targetTextEdit->toPlainText());
 }
 
-// Each text goes into its pane in one step, with no turn of the event loop
-// before the document is whole: a timer, a forwarded request or a close that
-// ran in between would see the old name with a part of the new text, and a
-// save would write that part over the old file.
-// setPlainText leaves a pane unmodified. A command that puts a text into a
-// pane leaves it as the user's typing would: modified when it was, or when
-// its text changed.
-void RVEditorView::replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified)
-{
-    const bool modified = wasModified || pane->toPlainText() != text;
-    pane->setPlainText(text);
-    if (modified)
-        pane->setModified(true);
-}
-
 // Printing
 
 void RVEditorView::reportError(const QString &message, const QString &hint)

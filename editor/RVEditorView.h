@@ -109,7 +109,6 @@ private slots:
 private:
     void setup();
     void loadSettings();
-    void replacePaneText(RVTextEdit *pane, const QString &text, bool wasModified);
     bool canTranslate() const;
 
     RVController *m_controller;

@@ -54,6 +54,8 @@ private slots:
     void noSwitchingFromAutomaticDetection();
     void languageChangeLeavesTheDocumentUnmodified();
     void switchLanguagesTradesTextsAndLanguages();
+    void switchLanguagesKeepsTheUnsavedMark_data();
+    void switchLanguagesKeepsTheUnsavedMark();
     void editActionsFollowTheActivePane();
     void focusLeavingAPaneKeepsItActive();
     void translatesThroughTheService();
@@ -200,6 +202,37 @@ void TestClassicEditorView::switchLanguagesTradesTextsAndLanguages()
     QCOMPARE(child<QComboBox>("sourceLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(),
              QString("de"));
     QCOMPARE(source()->language(), QString("de"));
+}
+
+void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("a typed text and its translation stay unsaved")
+        << "Hello world" << "HELLO WORLD" << false << true;
+    QTest::newRow("saved texts that trade places become unsaved") << "Hello" << "Hallo" << true << true;
+    QTest::newRow("saved equal texts stay saved") << "Hello" << "Hello" << true << false;
+}
+
+void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, translated);
+    QFETCH(bool, saved);
+    QFETCH(bool, modified);
+    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
+    QTest::keyClicks(source(), typed);
+    translation()->setPlainText(translated);
+    if (saved)
+        view()->setModified(false);
+    else
+        QVERIFY(view()->isModified());
+    view()->switchLanguages();
+    QCOMPARE(view()->isModified(), modified);
+    QCOMPARE(source()->toPlainText(), translated);
+    QCOMPARE(translation()->toPlainText(), typed);
 }
 
 void TestClassicEditorView::editActionsFollowTheActivePane()
