@@ -1,6 +1,7 @@
 #include "common/RVDocumentFile.h"
 #include "common/RVTextFile.h"
 #include "support/FileContents.h"
+#include "support/FileSizeLimit.h"
 #include "support/SpecialFile.h"
 
 #include <QDir>
@@ -18,9 +19,10 @@
 Q_DECLARE_METATYPE(RVEdition)
 Q_DECLARE_METATYPE(SpecialFile)
 
-// How both programs put documents and exported texts on disk: atomically where
-// a temporary file fits beside the target, in place where none does, and
-// never over anything but a regular file.
+// How both programs put documents and exported texts on disk: atomically
+// whatever the file's name, in place only in a folder the user may not write
+// (and then never cut short by a full disk), and never over anything but a
+// regular file.
 namespace {
 
 const uid_t Nobody = 65534;
@@ -32,11 +34,10 @@ struct Writer {
     QByteArray bytes;
 };
 
-QList<Writer> writers(RVEdition edition)
+// Both writers of an edition, each with the text (a document's source text).
+QList<Writer> writers(RVEdition edition, const QString &text = QStringLiteral("Good morning.\n"))
 {
-    const RVDocumentState state(QStringLiteral("en"), QStringLiteral("Good morning."), QStringLiteral("de"),
-                                QStringLiteral("Guten Morgen."));
-    const QString text = QStringLiteral("Good morning.\n");
+    const RVDocumentState state(QStringLiteral("en"), text, QStringLiteral("de"), QStringLiteral("Guten Morgen."));
     return {
         { "document",
           [edition, state](const QString &path, RVFileError *error) {
@@ -86,6 +87,25 @@ bool runWithoutFolderWrites(const QString &folder, const QString &path, const st
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+ino_t inodeOf(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// A name of the length in bytes, with the writer's extension.
+QString fileName(const Writer &writer, int length)
+{
+    const QString extension = writer.name[0] == 'd' ? QStringLiteral(".rvd") : QStringLiteral(".txt");
+    return QString(length - extension.size(), QLatin1Char('n')) + extension;
+}
+
 } // namespace
 
 class TestFileSaver : public QObject
@@ -95,8 +115,12 @@ class TestFileSaver : public QObject
 private slots:
     void init();
 
-    void writesInPlaceWhenNoTemporaryFileFits_data();
-    void writesInPlaceWhenNoTemporaryFileFits();
+    void savesEveryName_data();
+    void savesEveryName();
+    void keepsTheOldFileWhenTheDiskIsFull_data();
+    void keepsTheOldFileWhenTheDiskIsFull();
+    void keepsThePermissionsOfTheFileItReplaces_data();
+    void keepsThePermissionsOfTheFileItReplaces();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void followsALinkToARegularFile();
@@ -111,30 +135,36 @@ void TestFileSaver::init()
     QVERIFY(m_dir->isValid());
 }
 
-void TestFileSaver::writesInPlaceWhenNoTemporaryFileFits_data()
+void TestFileSaver::savesEveryName_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("inPlace");
 
-    QTest::newRow("a writable file in a folder the user cannot write") << "doc" << false << true;
-    QTest::newRow("a file name of 255 bytes") << QString(251, QLatin1Char('n')) << true << true;
-    QTest::newRow("a new file name of 255 bytes") << QString(251, QLatin1Char('w')) << true << false;
+    QTest::newRow("a short name is replaced by a new file") << 12 << true << true << false;
+    QTest::newRow("a name of 249 bytes is replaced by a new file") << 249 << true << true << false;
+    QTest::newRow("a name of 255 bytes is replaced by a new file") << 255 << true << true << false;
+    QTest::newRow("a new name of 255 bytes is written") << 255 << true << false << false;
+    QTest::newRow("a writable file in a folder the user cannot write is written in place") << 12 << false << true << true;
+    QTest::newRow("a name of 255 bytes in a folder the user cannot write is written in place") << 255 << false << true << true;
 }
 
-void TestFileSaver::writesInPlaceWhenNoTemporaryFileFits()
+void TestFileSaver::savesEveryName()
 {
-    QFETCH(QString, name);
+    QFETCH(int, nameLength);
     QFETCH(bool, folderWritable);
     QFETCH(bool, exists);
+    QFETCH(bool, inPlace);
     for (const RVEdition edition : { RVEdition::Current, RVEdition::Classic }) {
         for (const Writer &writer : writers(edition)) {
             const QString folder = m_dir->filePath(QStringLiteral("%1-%2").arg(writer.name).arg(int(edition)));
             QVERIFY(QDir().mkpath(folder));
-            const QString path = QDir(folder).filePath(name + (writer.name[0] == 'd' ? ".rvd" : ".txt"));
-            QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), name.size() + 4);
+            const QString path = QDir(folder).filePath(fileName(writer, nameLength));
+            QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), nameLength);
             if (exists)
                 QVERIFY(writeContents(path, "the old contents, longer than the new ones are going to be"));
+            const ino_t before = inodeOf(path);
 
             RVFileError error;
             const auto step = [&] { return writer.write(path, &error); };
@@ -142,7 +172,75 @@ void TestFileSaver::writesInPlaceWhenNoTemporaryFileFits()
             QVERIFY2(written, qPrintable(QStringLiteral("%1: %2 %3").arg(writer.name, error.message, error.hint)));
             QCOMPARE(contentsOf(path), writer.bytes);
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(path).fileName()));
+            // A file replaced whole is another file; one written in place the same.
+            if (exists)
+                QVERIFY2((inodeOf(path) == before) == inPlace, writer.name);
         }
+    }
+}
+
+void TestFileSaver::keepsTheOldFileWhenTheDiskIsFull_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<bool>("folderWritable");
+
+    QTest::newRow("a short name") << 12 << true;
+    QTest::newRow("a name of 249 bytes") << 249 << true;
+    QTest::newRow("a name of 255 bytes") << 255 << true;
+    QTest::newRow("a file in a folder the user cannot write") << 12 << false;
+    QTest::newRow("a name of 255 bytes in a folder the user cannot write") << 255 << false;
+}
+
+// A file size limit below the new bytes fails their write as a full disk
+// would; the old file, below the limit, must come through whole.
+void TestFileSaver::keepsTheOldFileWhenTheDiskIsFull()
+{
+    QFETCH(int, nameLength);
+    QFETCH(bool, folderWritable);
+    const int limit = 16 * 1024;
+    const QByteArray old(limit / 4, 'o');
+    for (const RVEdition edition : { RVEdition::Current, RVEdition::Classic }) {
+        for (const Writer &writer : writers(edition, QString(4 * limit, QLatin1Char('x')))) {
+            const QString folder = m_dir->filePath(QStringLiteral("%1-%2").arg(writer.name).arg(int(edition)));
+            QVERIFY(QDir().mkpath(folder));
+            const QString path = QDir(folder).filePath(fileName(writer, nameLength));
+            QVERIFY(writeContents(path, old));
+
+            RVFileError error;
+            const auto step = [&] {
+                const FileSizeLimit fileSizeLimit(limit);
+                return !writer.write(path, &error) && error.hint == QLatin1String("File too large");
+            };
+            const bool refused = folderWritable ? step() : runWithoutFolderWrites(folder, path, step);
+            QVERIFY2(refused, qPrintable(QStringLiteral("%1: %2").arg(writer.name, error.hint)));
+            QCOMPARE(contentsOf(path), old);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(path).fileName()));
+        }
+    }
+}
+
+void TestFileSaver::keepsThePermissionsOfTheFileItReplaces_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("a short name") << 12;
+    QTest::newRow("a name of 255 bytes") << 255;
+}
+
+void TestFileSaver::keepsThePermissionsOfTheFileItReplaces()
+{
+    QFETCH(int, nameLength);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const Writer &writer : writers(RVEdition::Current)) {
+        const QString path = m_dir->filePath(fileName(writer, nameLength));
+        RVFileError error;
+        QVERIFY(writer.write(path, &error));
+        QCOMPARE(permissionsOf(path), mode_t(0666 & ~mask));
+
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        QVERIFY(writer.write(path, &error));
+        QCOMPARE(permissionsOf(path), mode_t(0640));
+        QCOMPARE(contentsOf(path), writer.bytes);
     }
 }
 
