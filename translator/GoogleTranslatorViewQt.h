@@ -2,6 +2,7 @@
 #define RV_TRANSLATOR_GOOGLETRANSLATORVIEWQT_H
 
 #include "translator/RVTranslator.h"
+#include "translator/RVTranslatorText.h"
 
 #include <QUrl>
 #include <QWebView>
@@ -14,6 +15,23 @@ class RVTranslatorNetwork;
 // The translation engine: a one-pixel web view that loads the translation
 // page for the current language pair, types the source text into it through
 // our page script and hands the cleaned result to the handler.
+//
+// One request, from the button to the pane:
+//  1. The editor view's Translate button calls translate(text) here.
+//  2. The engine types the text into the page's "source" box through the
+//     page script (ServiceScriptsQt.js): ten dots, a blank, then line by
+//     line; it calls the box's copy handler and clicks "gt-submit".
+//  3. Our page (page.js) posts the noted text to its own "/translate"; the
+//     page's network access, RVTranslatorNetwork, answers that itself...
+//  4. ...by asking the service's web API (RVServiceTranslator, an
+//     omx::GoogleTranslator: one GET of translate_a/single per piece).
+//  5. The page shows the answer in "result_box" and "res-translit".
+//  6. The page script polls the result box every 301 ms and reports a
+//     change to qtHost, the host object (RVTranslatorHost)...
+//  7. ...which calls onTranslationChanged() here; the engine cleans the
+//     markup (RVTranslatorText) and tells the handler translationChanged().
+//  8. The view, the handler, takes translation() into the translation pane,
+//     which draws transliteration() as the picture under it.
 //
 // Every request ends in exactly one outcome: its own result
 // (translationChanged()), a cancel, or a failure after a bounded wait
@@ -91,12 +109,18 @@ private slots:
     void onLoadStarted();
     void onReplyFinished(QNetworkReply *reply);
 
-private:
-    friend class TestTranslatorText;
+protected:
+    // Waits while the event loop runs; false when the engine was destroyed
+    // meanwhile (then nothing of it may be touched).
+    bool waitFor(int ms);
+    // The text of a resource file, Latin-1, up to a NUL byte; empty, and a
+    // warning, when it cannot be read.
+    static QString readResourceText(const QString &path);
 
+private:
     // Feeding delays and the page's own pauses, in milliseconds.
     static constexpr int ClearDelayMs = 37;
-    static constexpr int DotCount = 10;
+    static constexpr int DotCount = RVTranslatorText::LeadingDotCount;
     static constexpr int DotDelayMs = 13;
     static constexpr int BlankDelayMs = 17;
     static constexpr int LineDelayMs = 37;
@@ -126,9 +150,6 @@ private:
     void retryLoad(const QString &reason);
     void onLoadLimit(int load);
     bool isServicePage() const;
-    // Waits while the event loop runs; false when the engine was destroyed
-    // meanwhile (then nothing of it may be touched).
-    bool waitFor(int ms);
     // A wait during feeding; false when the engine is gone or the request
     // has been superseded or ended meanwhile.
     bool waitInRequest(int ms, int request);
@@ -144,10 +165,9 @@ private:
     bool takesResult(bool transliteration) const;
 
     static int setting(const char *key, int defaultValue);
-    static QString readResourceText(const QString &path);
+    // The text helpers of RVTranslatorText.
     static QString cleanResult(const QString &html);
     static QString stripTags(const QString &part);
-    static QString decodeEntities(const QString &part);
     static QString escapeJavaScript(const QString &line);
 
     RVTranslationResultHandler *m_handler;

@@ -3,12 +3,26 @@
 // scripts are compiled in.
 
 #include "translator/GoogleTranslatorViewQt.h"
+#include "translator/RVTranslatorText.h"
 
 #include "omx/Settings.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QtTest>
+
+namespace {
+
+// The engine's waits and resource reads, as its own code uses them.
+class EngineProbe : public GoogleTranslatorViewQt
+{
+public:
+    using GoogleTranslatorViewQt::GoogleTranslatorViewQt;
+    using GoogleTranslatorViewQt::readResourceText;
+    using GoogleTranslatorViewQt::waitFor;
+};
+
+} // namespace
 
 class TestTranslatorText : public QObject
 {
@@ -82,7 +96,7 @@ void TestTranslatorText::escapeJavaScript()
 {
     QFETCH(QString, line);
     QFETCH(QString, escaped);
-    QCOMPARE(GoogleTranslatorViewQt::escapeJavaScript(line), escaped);
+    QCOMPARE(RVTranslatorText::escapeJavaScript(line), escaped);
 }
 
 void TestTranslatorText::cleanResult_data()
@@ -132,7 +146,7 @@ void TestTranslatorText::cleanResult()
 {
     QFETCH(QString, html);
     QFETCH(QString, text);
-    QCOMPARE(GoogleTranslatorViewQt::cleanResult(html), text);
+    QCOMPARE(RVTranslatorText::cleanResult(html), text);
 }
 
 void TestTranslatorText::urlTemplate_data()
@@ -223,9 +237,9 @@ void TestTranslatorText::scriptResources()
     GoogleTranslatorViewQt engine(nullptr);
     Q_UNUSED(engine);
 
-    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/clear.html"), QString("<html><body></body></html>\n"));
+    QCOMPARE(EngineProbe::readResourceText(":/scripts/clear.html"), QString("<html><body></body></html>\n"));
 
-    const QString jquery = GoogleTranslatorViewQt::readResourceText(":/scripts/jquery.min.js");
+    const QString jquery = EngineProbe::readResourceText(":/scripts/jquery.min.js");
     QVERIFY(jquery.startsWith("/*! jQuery"));
     QVERIFY(jquery.size() > 10000);
 
@@ -242,12 +256,12 @@ void TestTranslatorText::scriptResources()
 
     // An unreadable script leaves a trace.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("script resource not readable: \":/scripts/missing.js\""));
-    QCOMPARE(GoogleTranslatorViewQt::readResourceText(":/scripts/missing.js"), QString());
+    QCOMPARE(EngineProbe::readResourceText(":/scripts/missing.js"), QString());
 }
 
 void TestTranslatorText::waitForKeepsEventsFlowing()
 {
-    GoogleTranslatorViewQt engine(nullptr);
+    EngineProbe engine(nullptr);
     bool fired = false;
     QTimer::singleShot(5, this, [&fired] { fired = true; });
     QElapsedTimer clock;
