@@ -324,6 +324,10 @@ void RVController::openFile(const QString &path)
     if (!QFileInfo(path).isFile())
         return;
     const bool document = path.endsWith(QLatin1String(DocumentSuffix));
+    // A document takes the place of the window's own, which cannot be got
+    // back: its changes are asked about first, as closing does.
+    if (document && m_editorView->isModified() && !askToSaveChanges())
+        return;
     const bool loaded = m_editorView->importFile(path, document ? RVEditorView::DocumentContent
                                                                 : RVEditorView::SourceContent);
     if (loaded && document)
@@ -482,18 +486,18 @@ bool RVController::maybeSave()
 {
     RVSettings *settings = RVSettings::instance();
     const bool confirm = settings ? settings->confirmOnQuit() : true;
-    if (!confirm || !m_editorView->isModified()) {
-        onDocumentActivated(false);
-        return true;
-    }
+    if (confirm && m_editorView->isModified() && !askToSaveChanges())
+        return false;
+    onDocumentActivated(false);
+    return true;
+}
+
+bool RVController::askToSaveChanges()
+{
     switch (omx::FileUtils::displaySaveFileMessage(m_window, m_editorView->filePath(), QPixmap(QLatin1String(AppLogo)))) {
     case QMessageBox::Save:
-        if (!save(RVEditorView::DocumentContent))
-            return false;
-        onDocumentActivated(false);
-        return true;
+        return save(RVEditorView::DocumentContent);
     case QMessageBox::Discard:
-        onDocumentActivated(false);
         return true;
     default:
         return false;

@@ -97,6 +97,9 @@ private:
 
     bool writeFile(const QString &path, RVEditorView::ContentKind kind, bool *savedElsewhere);
     ReadOnlyAnswer askAboutReadOnlyFile(const QString &path, RVEditorView::ContentKind kind);
+    // The question whether to save the document's changes: true when they
+    // were saved or are to be dropped.
+    bool askToSaveChanges();
     void leaveKeySequencesToTheMenuBar();
 
     omq::QtMainWindow *m_window;

@@ -10,6 +10,7 @@
 #include "MenuBarEvents.h"
 
 #include "common/RVDocumentFile.h"
+#include "common/RVDocumentState.h"
 #include "common/RVFileDialog.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
@@ -91,8 +92,17 @@ public:
 
     QStringList texts;
     QList<Qt::WindowModality> modalities;
+    // Runs after each answer, with the number of boxes answered so far.
+    std::function<void(int)> answered;
 
 private:
+    void click(QAbstractButton *button)
+    {
+        button->click();
+        if (answered)
+            answered(texts.size());
+    }
+
     void poll()
     {
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
@@ -108,7 +118,7 @@ private:
             const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *button : buttons) {
                 if (button->text().remove(QLatin1Char('&')) == wanted) {
-                    button->click();
+                    click(button);
                     return;
                 }
             }
@@ -117,7 +127,7 @@ private:
                 { "Save", QMessageBox::Save }, { "Discard", QMessageBox::Discard },
                 { "Cancel", QMessageBox::Cancel }, { "OK", QMessageBox::Ok } };
             if (QAbstractButton *button = box->button(standard.value(wanted, QMessageBox::NoButton))) {
-                button->click();
+                click(button);
                 return;
             }
             box->reject();
@@ -153,6 +163,8 @@ private slots:
 
     void openFileByKind_data();
     void openFileByKind();
+    void importedDocumentAsksBeforeReplacingChanges_data();
+    void importedDocumentAsksBeforeReplacingChanges();
     void saveWithoutChangesWritesNothing();
     void saveAsProposedName_data();
     void saveAsProposedName();
@@ -438,6 +450,52 @@ void TestController::openFileByKind()
     QCOMPARE(omx::Settings::instance()->recentFiles(), document ? QStringList(path) : QStringList());
 }
 
+void TestController::importedDocumentAsksBeforeReplacingChanges_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel keeps the typed text and the untitled name") << true << "Cancel" << false << false;
+    QTest::newRow("Discard opens the document") << true << "Discard" << true << false;
+    QTest::newRow("Save writes the typed text, then opens the document") << true << "Save" << true << true;
+    QTest::newRow("an unchanged window opens the document at once") << false << "" << true << false;
+}
+
+void TestController::importedDocumentAsksBeforeReplacingChanges()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    ControlledWindow *writer = makeWindow();
+    const QString document = m_dir->filePath(QStringLiteral("notes.rvd"));
+    QTest::keyClicks(sourcePane(writer), QStringLiteral("Guten Tag"));
+    QVERIFY(view(writer)->exportFile(document, RVEditorView::DocumentContent));
+
+    ControlledWindow *window = makeWindow();
+    if (typed)
+        QTest::keyClicks(sourcePane(window), QStringLiteral("Hello world"));
+    const QString untitled = view(window)->filePath();
+    const QString savedPath = m_dir->filePath(QStringLiteral("typed.rvd"));
+    RVFileDialog::setNextFileName(document);
+    if (saved)
+        RVFileDialog::setNextFileName(savedPath);
+    BoxAnswers answers(QStringList{ answer });
+    window->controller->handleAction(RVImportSourceTextActionId, nullptr);
+    QCOMPARE(answers.texts.size(), typed ? 1 : 0);
+    QCOMPARE(view(window)->filePath(), replaced ? document : untitled);
+    QCOMPARE(sourcePane(window)->toPlainText(), replaced ? QStringLiteral("Guten Tag") : QStringLiteral("Hello world"));
+    QCOMPARE(view(window)->isModified(), !replaced);
+    QCOMPARE(QFile::exists(savedPath), saved);
+    if (saved) {
+        RVDocumentFile file;
+        RVDocumentState state;
+        QVERIFY(file.read(savedPath, state));
+        QCOMPARE(state.sourceText(), QStringLiteral("Hello world"));
+    }
+}
+
 void TestController::saveWithoutChangesWritesNothing()
 {
     ControlledWindow *window = makeWindow();
@@ -627,14 +685,20 @@ void TestController::saveAndCloseDuringALoadWriteNoPart()
     QVERIFY(file.write(longer, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), QStringLiteral("lang"))));
     const QByteArray longerBytes = fileBytes(longer);
 
-    BoxAnswers answers({ "Save", "Save" });
+    // The open asks about the changes first; once they are dropped, the
+    // document goes in.
+    BoxAnswers answers({ "Discard", "Save", "Save" });
     bool asked = false;
     bool closes = false;
-    QTimer::singleShot(0, window, [&] {
-        asked = true;
-        window->controller->handleAction(RVSaveActionId, nullptr);
-        closes = window->controller->canClose();
-    });
+    answers.answered = [&](int count) {
+        if (count != 1)
+            return;
+        QTimer::singleShot(0, window, [&] {
+            asked = true;
+            window->controller->handleAction(RVSaveActionId, nullptr);
+            closes = window->controller->canClose();
+        });
+    };
     window->controller->openFile(longer);
     QTRY_VERIFY(asked);
 
