@@ -107,9 +107,9 @@ void TestCompactToolBar::languagesShowFlagOrAuto()
     QLabel *to = m_bar->findChild<QLabel *>(QStringLiteral("m_toLabel"));
     m_bar->setTargetLanguage(QStringLiteral("Automatic"), QStringLiteral("--"));
     QCOMPARE(to->text(), QStringLiteral("Auto"));
-    QVERIFY(!to->pixmap() || to->pixmap()->isNull());
+    QVERIFY(to->pixmap(Qt::ReturnByValue).isNull());
     m_bar->setTargetLanguage(QStringLiteral("German"), QStringLiteral("de"));
-    QVERIFY(to->pixmap() && !to->pixmap()->isNull());
+    QVERIFY(!to->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(to->toolTip(), QStringLiteral("German"));
     m_bar->setUndoEnabled(false);
     QVERIFY(!m_bar->findChild<QToolButton *>(QStringLiteral("m_undoButton"))->isEnabled());

@@ -42,16 +42,6 @@ void noteInUse(long long change)
     }
 }
 
-void *noted(void *pointer, std::size_t requested)
-{
-    if (s_watching.load(std::memory_order_relaxed)) {
-        noteRequest(requested);
-        if (pointer)
-            noteInUse((long long)malloc_usable_size(pointer));
-    }
-    return pointer;
-}
-
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,6 +79,17 @@ namespace {
 
 void installHooks()
 {
+}
+
+// The glibc allocations below pass their result through here.
+void *noted(void *pointer, std::size_t requested)
+{
+    if (s_watching.load(std::memory_order_relaxed)) {
+        noteRequest(requested);
+        if (pointer)
+            noteInUse((long long)malloc_usable_size(pointer));
+    }
+    return pointer;
 }
 
 } // namespace

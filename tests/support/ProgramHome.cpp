@@ -56,9 +56,9 @@ int ProgramHome::waitForExit(QProcess &process, int timeoutMs)
 
 QString ProgramHome::readLine(QProcess &process, int timeoutMs)
 {
-    QTest::qWaitFor([&process] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
-                    timeoutMs);
-    if (!process.canReadLine())
+    const bool lineOrExit = QTest::qWaitFor(
+        [&process] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, timeoutMs);
+    if (!lineOrExit || !process.canReadLine())
         return QString();
     return QString::fromLocal8Bit(process.readLine()).trimmed();
 }
