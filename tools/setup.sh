@@ -21,7 +21,7 @@ RV_PACKAGES=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
     libhunspell-dev zlib1g-dev hunspell-en-us hunspell-de-de qttranslations5-l10n
     libjs-jquery xvfb xauth xdotool
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 rv_install_packages() {
