@@ -7,6 +7,7 @@
 
 class RVIntroductionDialog;
 
+// Belongs to rilvane; rilvane-classic's RVApplication is in classic/.
 // The one application object of rilvane: configures the process, registers
 // the settings, translation and language singletons, is the framework's
 // window factory, handles the application-level commands and deletes the

@@ -7,6 +7,7 @@ class QAction;
 class RVController;
 class RVMenuBar;
 
+// Belongs to rilvane; rilvane-classic's RVMainWindow is in classic/.
 // A top-level window of rilvane; every window shows one document. The window
 // is a thin frame: title, style sheet, geometry, closing, activation and full
 // screen, and the last step of command dispatch before the controller.

@@ -3,6 +3,7 @@
 
 #include "common/RVPreferencesDialogBase.h"
 
+// Belongs to rilvane; rilvane-classic's RVPreferencesDialog is in classic/.
 // rilvane's preferences dialog: the shared dialog in rilvane's looks.
 class RVPreferencesDialog : public RVPreferencesDialogBase
 {

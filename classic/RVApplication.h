@@ -7,6 +7,7 @@
 
 class QWidget;
 
+// Belongs to rilvane-classic; rilvane's RVApplication is in app/.
 // The application object of rilvane-classic: single instance, registers the
 // settings, translation and language singletons, makes one main window per
 // document and serves New, Open, Help and About.

@@ -12,6 +12,7 @@ class RVEditorView;
 class RVIntroductionDialog;
 class RVSpellCheckDialog;
 
+// Belongs to rilvane-classic; rilvane's RVMainWindow is in app/.
 // One main window of rilvane-classic per document: its own actions, menus
 // and four tool bars around the editor view, the file commands, the
 // question before unsaved work is lost, and the recent file at the end.

@@ -3,6 +3,7 @@
 
 #include "common/RVPreferencesDialogBase.h"
 
+// Belongs to rilvane-classic; rilvane's RVPreferencesDialog is in app/.
 // rilvane-classic's preferences dialog: the shared dialog in the classic
 // looks (larger icons, a line above the buttons).
 class RVPreferencesDialog : public RVPreferencesDialogBase
