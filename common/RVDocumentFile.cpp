@@ -377,6 +377,10 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
         setOpenError(path, file.errorString());
         return false;
     }
+    if (file.size() > MaximumSize) {
+        setOpenError(path, RVFileError::tooLargeHint(file.size(), MaximumSize));
+        return false;
+    }
     RVWaitCursor waitCursor;
     RVDocumentState decoded;
     Content content = decode(&file, decoded);

@@ -4,6 +4,7 @@
 #include "common/RVDocumentState.h"
 #include "common/RVEdition.h"
 #include "common/RVFileError.h"
+#include "common/RVTextFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +44,7 @@ class QIODevice;
 //                                           document.")
 //   cannot write                            "Could not save file \"%1\"."    "Sorry, cannot save file \"%1\"."
 //                                           hint: the file's error text
+//   larger than MaximumSize                 the open message, hint: its size and the limit (not read)
 //
 // A damaged map is refused rather than opened as an empty document, which a
 // later Save would write over the user's file. The four keys of the program
@@ -57,6 +59,9 @@ public:
     static constexpr qint32 Magic = 0x4F475256;
     static constexpr qint32 Version = 2000;
     static constexpr int StreamVersion = 11; // QDataStream::Qt_4_5
+    // The largest document read, in bytes: two panes' texts of the largest
+    // text file's length, at two bytes a character, and room for the rest.
+    static constexpr qint64 MaximumSize = 2 * 2 * RVTextFile::MaximumSize + 64 * 1024;
 
     // What the bytes of a file hold, as decode() tells it.
     enum class Content {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 
 // Why a file operation failed, worded for the user: a translated message that
@@ -25,6 +26,16 @@ struct RVFileError {
 
     // The hint of a reader that refuses such a path.
     static QString specialFileHint() { return QCoreApplication::translate("RVFileError", "It is not a regular file."); }
+
+    // The hint of a reader that refuses a file of size bytes, larger than
+    // the limit it reads.
+    static QString tooLargeHint(qint64 size, qint64 limit)
+    {
+        const QLocale locale;
+        return QCoreApplication::translate("RVFileError", "The file is too large to be shown: %1 (at most %2).")
+            .arg(locale.formattedDataSize(size, 1, QLocale::DataSizeSIFormat),
+                 locale.formattedDataSize(limit, 0, QLocale::DataSizeSIFormat));
+    }
 };
 
 #endif

@@ -13,8 +13,8 @@ RVFileError RVOpenCheck::failure(const QString &path, RVEdition edition)
         file.read(path, state);
         return file.error();
     }
+    // The window reads the text; here only what would stop it is checked.
     RVTextFile file(edition);
-    QString text;
-    file.read(path, text);
+    file.check(path);
     return file.error();
 }

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,26 +17,58 @@ RVTextFile::RVTextFile(RVEdition edition)
 
 bool RVTextFile::read(const QString &path, QString &text)
 {
-    m_error = RVFileError();
     QFile file(path);
-    const bool special = RVFileError::isSpecialFile(path);
-    if (!special && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        RVWaitCursor waitCursor;
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        stream.setAutoDetectUnicode(true);
-        const QString content = stream.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            text = content;
-            return true;
-        }
+    if (!open(file, path))
+        return false;
+    RVWaitCursor waitCursor;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    // A file that grows while it is read is not read past the limit either.
+    const QString content = stream.read(MaximumSize);
+    if (file.error() != QFileDevice::NoError) {
+        setReadError(path, file.errorString());
+        return false;
     }
+    if (!stream.atEnd()) {
+        setReadError(path, RVFileError::tooLargeHint(qMax(file.size(), MaximumSize + 1), MaximumSize));
+        return false;
+    }
+    text = content;
+    return true;
+}
+
+bool RVTextFile::check(const QString &path)
+{
+    QFile file(path);
+    return open(file, path);
+}
+
+bool RVTextFile::open(QFile &file, const QString &path)
+{
+    m_error = RVFileError();
+    if (RVFileError::isSpecialFile(path)) {
+        setReadError(path, RVFileError::specialFileHint());
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        setReadError(path, file.errorString());
+        return false;
+    }
+    if (file.size() > MaximumSize) {
+        setReadError(path, RVFileError::tooLargeHint(file.size(), MaximumSize));
+        return false;
+    }
+    return true;
+}
+
+void RVTextFile::setReadError(const QString &path, const QString &hint)
+{
     m_error.message = (m_edition == RVEdition::Classic
                            ? QCoreApplication::translate("RVTextEdit", "Sorry, cannot read file \"%1\".")
                            : QCoreApplication::translate("RVTextEdit", "Could not read file \"%1\"."))
                           .arg(QFileInfo(path).fileName());
-    m_error.hint = special ? RVFileError::specialFileHint() : file.errorString();
-    return false;
+    m_error.hint = hint;
 }
 
 bool RVTextFile::write(const QString &path, const QString &text)

@@ -97,6 +97,10 @@
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <source>The file is too large to be shown: %1 (at most %2).</source>
+        <translation>Die Datei ist zu groß, um angezeigt zu werden: %1 (höchstens %2).</translation>
+    </message>
 </context>
 <context>
     <name>RVPreferencesDialog</name>

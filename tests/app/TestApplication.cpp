@@ -3,6 +3,7 @@
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
 #include "common/RVDocumentFile.h"
+#include "common/RVTextFile.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
 #include "common/RVFileDialog.h"
@@ -297,6 +298,16 @@ void TestApplication::failedOpenLeavesTheWindows_data()
     QTest::newRow("forwarded: a missing text file") << false << m_files.filePath(QStringLiteral("gone.txt"))
                                                     << "Could not read file \"gone.txt\"."
                                                     << "No such file or directory";
+    // Far larger than a pane shows, and sparse: refused before it is read.
+    const qint64 huge = 1200000000;
+    const QString hugeText = m_files.filePath(QStringLiteral("huge.txt"));
+    QFile file(hugeText);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(huge));
+    for (bool byOpenCommand : { true, false }) {
+        QTest::newRow(byOpenCommand ? "Open...: a text file of 1.2 GB" : "forwarded: a text file of 1.2 GB")
+            << byOpenCommand << hugeText << "Could not read file \"huge.txt\"."
+            << RVFileError::tooLargeHint(huge, RVTextFile::MaximumSize);
+    }
 }
 
 // The window holds a changed document, so an open needs a window of its

@@ -428,6 +428,11 @@ void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromHex("4f47525600000bb8"));
     }
+    {
+        // Far larger than a pane shows, and sparse: refused before it is read.
+        QFile file(texts.filePath(QStringLiteral("huge.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(1200000000));
+    }
 
     QProcess running;
     home.start(running, QCoreApplication::applicationFilePath(),
@@ -448,6 +453,7 @@ void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
         { { "notes.TXT" }, nullptr, nullptr },
         { { "notes.doc" }, nullptr, nullptr },
         { { "newer.rvd" }, nullptr, "Sorry, cannot open file \"newer.rvd\"." },
+        { { "huge.txt" }, nullptr, "Sorry, cannot read file \"huge.txt\"." },
         { missing, nullptr, "40 files could not be opened." },
     };
     for (const auto &start : starts) {
