@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TranslationApiServer::Mode)
+
 namespace {
 
 // The translator as rilvane-classic uses it: with the romanisation.
@@ -53,7 +55,10 @@ private slots:
     void translatesOneText();
     void automaticDetectionIsTheServiceCode();
     void textArrivesUnchanged();
+    void readsTheOlderReplyForm_data();
     void readsTheOlderReplyForm();
+    void parseReply_data();
+    void parseReply();
     void longTextIsSplitAndJoined();
     void textWithoutBreaksIsCutUnderTheLimit();
     void splitKeepsEveryCharacter_data();
@@ -160,9 +165,17 @@ void TestGoogleTranslator::textArrivesUnchanged()
     QCOMPARE(translator.translation(), TranslationApiServer::translationOf(text));
 }
 
+void TestGoogleTranslator::readsTheOlderReplyForm_data()
+{
+    QTest::addColumn<TranslationApiServer::Mode>("mode");
+    QTest::newRow("the current form with its nulls left out") << TranslationApiServer::ServeSparse;
+    QTest::newRow("the older form with a romanisation in each sentence") << TranslationApiServer::ServeOlder;
+}
+
 void TestGoogleTranslator::readsTheOlderReplyForm()
 {
-    m_server->setMode(TranslationApiServer::ServeSparse);
+    QFETCH(TranslationApiServer::Mode, mode);
+    m_server->setMode(mode);
     RomanisingTranslator translator;
     QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
     const QString text = "One, two. [Three], \"four\".";
@@ -170,6 +183,73 @@ void TestGoogleTranslator::readsTheOlderReplyForm()
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(translator.translation(), TranslationApiServer::translationOf(text));
     QCOMPARE(translator.transliteration(), TranslationApiServer::transliterationOf(text));
+}
+
+void TestGoogleTranslator::parseReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("transliteration");
+
+    QTest::newRow("the current form takes the romanisation from its own segment")
+        << QByteArray(R"([[["Привет, мир!","Hello, world!",null,null,10],[null,null,"Privet, mir!",null]],)"
+                      R"(null,"en",null,null,null,1,[],[["en"],null,[1],["en"]]])")
+        << true << QString::fromUtf8("Привет, мир!") << "Privet, mir!";
+    QTest::newRow("the current form without a romanisation has none")
+        << QByteArray(R"([[["Hallo Welt","Hello world",null,null,10]],null,"en"])") << true << "Hallo Welt"
+        << "";
+    QTest::newRow("the older form keeps the romanisation in the sentence")
+        << QByteArray(R"([[["вік живи , вік учись","век живи , век учись","vik zhyvy , vik uchysʹ",)"
+                      R"("vek zhivi , vek uchisʹ"]],,"ru"])")
+        << true << QString::fromUtf8("вік живи , вік учись") << QString::fromUtf8("vik zhyvy , vik uchysʹ");
+    QTest::newRow("the older form for a language of Latin letters has no romanisation")
+        << QByteArray(R"([[["Hallo Welt","Hello world","",""]],,"en"])") << true << "Hallo Welt"
+        << "";
+    QTest::newRow("the detected language is part of neither text")
+        << QByteArray(R"([[["Hallo","Bonjour",null,null,1]],null,"fr",null,null,null,0.9,[],)"
+                      R"([["fr"],null,[0.9],["fr"]]])")
+        << true << "Hallo" << "";
+    QTest::newRow("the current form joins several sentences")
+        << QByteArray(R"([[["Доброе утро. ","Good morning. ",null,null,10],["Как дела?","How are you?",null,null,10],)"
+                      R"([null,null,"Dobroye utro. Kak dela?","Good morning. How are you?"]],null,"en"])")
+        << true << QString::fromUtf8("Доброе утро. Как дела?") << "Dobroye utro. Kak dela?";
+    QTest::newRow("the older form joins the sentences' romanisations")
+        << QByteArray(R"([[["Доброго ранку. ","Доброе утро. ","Dobroho ranku. ","Dobroye utro. "],)"
+                      R"(["Як справи?","Как дела?","Yak spravy?","Kak dela?"]],,"ru"])")
+        << true << QString::fromUtf8("Доброго ранку. Як справи?") << "Dobroho ranku. Yak spravy?";
+    QTest::newRow("the older form parts romanisations as their sentences are parted")
+        << QByteArray(R"([[["Доброго ранку. ","Доброе утро. ","Dobroho ranku.","Dobroye utro."],)"
+                      R"(["Як справи?","Как дела?","Yak spravy?","Kak dela?"]],,"ru"])")
+        << true << QString::fromUtf8("Доброго ранку. Як справи?") << "Dobroho ranku. Yak spravy?";
+    QTest::newRow("the current form keeps line breaks")
+        << QByteArray(R"([[["Привет\n","Hello\n",null,null,10],["мир","world",null,null,10],)"
+                      R"([null,null,"Privet\nmir","Hello\nworld"]],null,"en"])")
+        << true << QString::fromUtf8("Привет\nмир") << "Privet\nmir";
+    QTest::newRow("the older form keeps line breaks")
+        << QByteArray(R"([[["Привіт\n","Привет\n","Pryvit\n","Privet\n"],["світ","мир","svit","mir"]],,"ru"])")
+        << true << QString::fromUtf8("Привіт\nсвіт") << "Pryvit\nsvit";
+    QTest::newRow("a reply with no segments is an empty one") << QByteArray(R"([null,null,"en"])") << true << ""
+                                                              << "";
+    QTest::newRow("an object is no reply") << QByteArray(R"({"sentences":[]})") << false << "" << "";
+    QTest::newRow("a page is no reply") << QByteArray("<html>unusual traffic</html>") << false << "" << "";
+    QTest::newRow("a segment that is no array makes no reply") << QByteArray(R"([["Hallo"],null,"en"])") << false
+                                                               << "" << "";
+}
+
+void TestGoogleTranslator::parseReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, readable);
+    QFETCH(QString, translation);
+    QFETCH(QString, transliteration);
+    QString translated;
+    QString romanised;
+    QCOMPARE(omx::GoogleTranslator::parseReply(reply, &translated, &romanised), readable);
+    if (!readable)
+        return;
+    QCOMPARE(translated, translation);
+    QCOMPARE(romanised, transliteration);
 }
 
 void TestGoogleTranslator::longTextIsSplitAndJoined()

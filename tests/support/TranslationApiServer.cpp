@@ -143,15 +143,22 @@ QString TranslationApiServer::transliterationOf(const QString &text)
     return text.toLower();
 }
 
-QByteArray TranslationApiServer::replyFor(const QString &text, bool romanised, bool sparse)
+QByteArray TranslationApiServer::replyFor(const QString &text, bool romanised, ReplyForm form)
 {
-    const QByteArray none = sparse ? QByteArray() : QByteArray("null");
+    const QByteArray none = form == CurrentForm ? QByteArray("null") : QByteArray();
     QByteArray segments;
     for (const QString &sentence : sentencesOf(text)) {
+        if (form == OlderForm) {
+            segments += "[" + quoted(translationOf(sentence)) + "," + quoted(sentence);
+            if (romanised)
+                segments += "," + quoted(transliterationOf(sentence)) + "," + quoted(sentence);
+            segments += "],";
+            continue;
+        }
         segments += "[" + quoted(translationOf(sentence)) + "," + quoted(sentence) + "," + none + "," + none
             + ",10],";
     }
-    if (romanised)
+    if (romanised && form != OlderForm)
         segments += "[" + none + "," + none + "," + quoted(transliterationOf(text)) + "," + quoted(text) + "]";
     else
         segments.chop(1);
@@ -238,12 +245,15 @@ void TranslationApiServer::answer(QTcpSocket *socket, const QUrl &url)
         break;
     case Serve:
     case ServeSparse:
-    case Refuse:
+    case ServeOlder:
+    case Refuse: {
+        const ReplyForm form = mode == ServeOlder ? OlderForm : mode == ServeSparse ? SparseForm : CurrentForm;
         if (url.path() != "/translate_a/single")
             reply = response("404 Not Found", "text/plain", "not found\n");
         else
-            reply = response("200 OK", json, replyFor(text, romanised, mode == ServeSparse));
+            reply = response("200 OK", json, replyFor(text, romanised, form));
         break;
+    }
     }
     socket->write(reply);
     socket->disconnectFromHost();

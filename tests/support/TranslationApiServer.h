@@ -19,7 +19,10 @@ class TranslationApiServer : public LoopbackHttpServer
 public:
     enum Mode {
         Serve,
-        ServeSparse, // the older reply form that leaves out nulls ("[1,,2]")
+        ServeSparse, // the current reply form with its nulls left out ("[1,,2]")
+        // the older reply form: each sentence segment carries its own
+        // romanisation in its third field, nulls left out
+        ServeOlder,
         Refuse, // nothing listens on the port
         Hang, // requests are read and never answered
         Drop, // the connection is closed without an answer
@@ -57,9 +60,14 @@ public:
     // romanisation in small letters.
     static QString translationOf(const QString &text);
     static QString transliterationOf(const QString &text);
-    // The reply to a text in the service's form, with the romanisation
-    // segment when it was asked for.
-    static QByteArray replyFor(const QString &text, bool romanised, bool sparse = false);
+    enum ReplyForm {
+        CurrentForm, // sentence segments, then one romanisation segment
+        SparseForm, // the same with its nulls left out
+        OlderForm // the romanisation in each sentence segment, nulls left out
+    };
+    // The reply to a text in the service's form, with the romanisation when
+    // it was asked for.
+    static QByteArray replyFor(const QString &text, bool romanised, ReplyForm form = CurrentForm);
 
     // The gzip body of CompressedHuge, made on first use and kept.
     static const QByteArray &inflatingBody();

@@ -85,6 +85,18 @@ QByteArray withNulls(const QByteArray &reply)
     return json;
 }
 
+// A sentence's romanisation with the white space that ends its translation,
+// unless it ends in white space itself.
+QString withTrailingSpace(const QString &romanisation, const QString &translation)
+{
+    if (romanisation.isEmpty() || romanisation.back().isSpace())
+        return romanisation;
+    int start = translation.size();
+    while (start > 0 && translation.at(start - 1).isSpace())
+        --start;
+    return romanisation + translation.midRef(start);
+}
+
 } // namespace
 
 const char GoogleTranslator::ServiceUrlKey[] = "/translator/apiUrl";
@@ -175,16 +187,33 @@ bool GoogleTranslator::parseReply(const QByteArray &reply, QString *translation,
         return false;
     translation->clear();
     transliteration->clear();
+    // The first element lists the segments, in one of two forms:
+    // - current: sentences [translation, source, null, null, ...], then, when
+    //   the romanisation was asked for, [null, null, target's, source's];
+    // - older: sentences [translation, source, target's romanisation,
+    //   source's romanisation], nulls often left out.
+    // The romanisation segment wins where there is one; otherwise the
+    // sentences' own romanisations are joined, each followed by the white
+    // space its translation ends with.
+    QString sentenceRomanisations;
+    bool romanisationSegment = false;
     for (const QJsonValue &segmentValue : first.toArray()) {
         if (!segmentValue.isArray())
             return false;
         const QJsonArray segment = segmentValue.toArray();
-        if (segment.at(0).isString())
-            translation->append(segment.at(0).toString());
-        else if (segment.at(2).isString())
-            // The romanisation segment: [null, null, target's, source's].
-            *transliteration = segment.at(2).toString();
+        const QJsonValue romanised = segment.at(2);
+        if (segment.at(0).isString()) {
+            const QString translated = segment.at(0).toString();
+            translation->append(translated);
+            if (romanised.isString())
+                sentenceRomanisations += withTrailingSpace(romanised.toString(), translated);
+        } else if (romanised.isString()) {
+            *transliteration = romanised.toString();
+            romanisationSegment = true;
+        }
     }
+    if (!romanisationSegment)
+        *transliteration = sentenceRomanisations.trimmed();
     return true;
 }
 

@@ -73,8 +73,10 @@ public:
     // white space. lead + text + gap of each piece, in order, is the text.
     static QList<Piece> splitText(const QString &text, int maxLength, QString *lead);
 
-    // The translation and romanisation in a reply of the service; false when
-    // the reply is no such array.
+    // The translation and romanisation in a reply of the service, of the
+    // current form (a romanisation segment of its own) or the older one (a
+    // romanisation in every sentence segment); false when the reply is no
+    // such array.
     static bool parseReply(const QByteArray &reply, QString *translation, QString *transliteration);
 
 signals:
