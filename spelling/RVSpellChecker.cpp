@@ -539,9 +539,13 @@ void RVSpellChecker::saveUserDictionary()
         qCWarning(RV_SPELLING) << "user dictionary not saved, not a regular file:" << m_userDictionaryPath;
         return;
     }
+    // Whether the file is there, through any links: QFile counts a link
+    // whose target does not exist as a file, which then could not be read.
+    // Such a link is saved through like any other, and its target created.
+    const bool exists = node.exists();
     QFile existing(m_userDictionaryPath);
     // Without new words an existing file stays as it is, byte for byte.
-    if (m_learnedWords.isEmpty() && existing.exists())
+    if (m_learnedWords.isEmpty() && exists)
         return;
 
     // This run's words first, in the order learned, then the words of
@@ -553,7 +557,7 @@ void RVSpellChecker::saveUserDictionary()
         entries.append(entry);
         known.insert(entry);
     }
-    if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (exists && existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
         bool first = true;
         while (!existing.atEnd()) {
             const QByteArray line = withoutLineEnd(existing.readLine());
@@ -565,7 +569,7 @@ void RVSpellChecker::saveUserDictionary()
             entries.append(line);
         }
         existing.close();
-    } else if (existing.exists()) {
+    } else if (exists) {
         // Rewriting a file we could not read would lose its words.
         qCWarning(RV_SPELLING) << "user dictionary not saved, the old one cannot be read:" << m_userDictionaryPath
                                << existing.errorString();

@@ -98,6 +98,8 @@ private slots:
     void userDictionaryUnreadableIsNotOverwritten();
     void userDictionaryNeverReplacesASpecialFile_data();
     void userDictionaryNeverReplacesASpecialFile();
+    void userDictionaryBehindALinkIsSavedToItsTarget_data();
+    void userDictionaryBehindALinkIsSavedToItsTarget();
 
 private:
     std::unique_ptr<RVSpellChecker> load(const QString &lang, const QString &dictionaryDir = QString());
@@ -767,6 +769,42 @@ void TestSpellChecker::userDictionaryNeverReplacesASpecialFile()
     QCOMPARE(after.st_ino, before.st_ino);
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".fifo"));
+}
+
+void TestSpellChecker::userDictionaryBehindALinkIsSavedToItsTarget_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a link to a regular file") << true << "words.dic";
+    QTest::newRow("a link whose target does not exist") << false << "words.dic";
+    QTest::newRow("a relative link whose target does not exist, in another folder") << false << "../kept/words.dic";
+}
+
+// Saving through the link writes its target, which a dangling link's save
+// creates; the link stays a link.
+void TestSpellChecker::userDictionaryBehindALinkIsSavedToItsTarget()
+{
+    QFETCH(bool, targetExists);
+    QFETCH(QString, target);
+    const QString path = userDictionary("tiny");
+    QFile::remove(path);
+    const QString targetPath = QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') + target);
+    QVERIFY(QDir().mkpath(QFileInfo(targetPath).absolutePath()));
+    QFile::remove(targetPath);
+    if (targetExists)
+        writeFile(targetPath, "1\nbar\n");
+    QVERIFY(QFile::link(target, path));
+
+    std::unique_ptr<RVSpellChecker> checker = load(QStringLiteral("tiny"));
+    checker->learnWord(QStringLiteral("baz"));
+    checker.reset();
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(readFile(targetPath), QByteArray(targetExists ? "2\nbaz\nbar\n" : "1\nbaz\n"));
+
+    std::unique_ptr<RVSpellChecker> nextRun = load(QStringLiteral("tiny"));
+    QVERIFY(nextRun->isCorrect(QStringLiteral("baz")));
+    QFile::remove(path);
+    QFile::remove(targetPath);
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)
