@@ -26,6 +26,12 @@ private slots:
     void populatePopup();
     void variantRoundTrip();
     void flagForEveryCode();
+    void flagBands_data();
+    void flagBands();
+    void flagDesigns_data();
+    void flagDesigns();
+    void flagsAlikeToldApart_data();
+    void flagsAlikeToldApart();
 
 private:
     omx::WebLanguageManager *m_manager = nullptr;
@@ -212,7 +218,6 @@ void TestLanguageCatalogue::variantRoundTrip()
 void TestLanguageCatalogue::flagForEveryCode()
 {
     const QStringList codes = m_manager->google()->isoCodes();
-    QSet<QByteArray> pictures;
     for (const QString &code : codes) {
         const QString path = QStringLiteral(":/omx/web/flags/%1.png").arg(code);
         QCOMPARE(omx::TranslationServiceProvider::flagPath(code), path);
@@ -222,10 +227,160 @@ void TestLanguageCatalogue::flagForEveryCode()
         const QImage image = QImage::fromData(bytes, "PNG");
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), QSize(24, 16));
-        pictures.insert(bytes);
     }
-    // Each language can be told apart by its picture.
-    QCOMPARE(pictures.size(), codes.size());
+}
+
+namespace {
+
+QImage flag(const QString &code)
+{
+    return QImage(omx::TranslationServiceProvider::flagPath(code)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The name a person gives the colour of a pixel.
+QString colourName(QRgb pixel)
+{
+    const QColor colour(pixel);
+    if (colour.valueF() < 0.25)
+        return QStringLiteral("black");
+    if (colour.hsvSaturationF() < 0.2)
+        return colour.valueF() > 0.8 ? QStringLiteral("white") : QStringLiteral("grey");
+    const int hue = colour.hsvHue();
+    if (hue < 15 || hue >= 340)
+        return QStringLiteral("red");
+    if (hue < 40)
+        return QStringLiteral("orange");
+    if (hue < 70)
+        return QStringLiteral("yellow");
+    if (hue < 170)
+        return QStringLiteral("green");
+    if (hue < 260)
+        return QStringLiteral("blue");
+    return QStringLiteral("purple");
+}
+
+} // namespace
+
+void TestLanguageCatalogue::flagBands_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QStringList>("colours");
+
+    QTest::newRow("German is black over red over gold")
+        << "de" << Qt::Horizontal << QStringList { "black", "red", "yellow" };
+    QTest::newRow("Russian is white over blue over red")
+        << "ru" << Qt::Horizontal << QStringList { "white", "blue", "red" };
+    QTest::newRow("Dutch is red over white over blue")
+        << "nl" << Qt::Horizontal << QStringList { "red", "white", "blue" };
+    QTest::newRow("Hungarian is red over white over green")
+        << "hu" << Qt::Horizontal << QStringList { "red", "white", "green" };
+    QTest::newRow("Spanish is red over gold over red")
+        << "es" << Qt::Horizontal << QStringList { "red", "yellow", "red" };
+    QTest::newRow("Ukrainian is blue over yellow") << "uk" << Qt::Horizontal << QStringList { "blue", "yellow" };
+    QTest::newRow("Polish is white over red") << "pl" << Qt::Horizontal << QStringList { "white", "red" };
+    QTest::newRow("Indonesian is red over white") << "id" << Qt::Horizontal << QStringList { "red", "white" };
+    QTest::newRow("French is blue, white and red from the hoist")
+        << "fr" << Qt::Vertical << QStringList { "blue", "white", "red" };
+    QTest::newRow("Italian is green, white and red from the hoist")
+        << "it" << Qt::Vertical << QStringList { "green", "white", "red" };
+    QTest::newRow("Irish is green, white and orange from the hoist")
+        << "ga" << Qt::Vertical << QStringList { "green", "white", "orange" };
+    QTest::newRow("Romanian is blue, yellow and red from the hoist")
+        << "ro" << Qt::Vertical << QStringList { "blue", "yellow", "red" };
+}
+
+// Each band is sampled in its middle, on the fly side of a horizontal flag
+// where no emblem stands.
+void TestLanguageCatalogue::flagBands()
+{
+    QFETCH(QString, code);
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QStringList, colours);
+
+    const QImage image = flag(code);
+    QVERIFY(!image.isNull());
+    const int count = colours.size();
+    QStringList seen;
+    for (int band = 0; band < count; ++band) {
+        const QPoint middle = orientation == Qt::Horizontal
+            ? QPoint(image.width() * 3 / 4, (2 * band + 1) * image.height() / (2 * count))
+            : QPoint((2 * band + 1) * image.width() / (2 * count), image.height() / 2);
+        seen.append(colourName(image.pixel(middle)));
+    }
+    QCOMPARE(seen, colours);
+}
+
+void TestLanguageCatalogue::flagDesigns_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::addColumn<QStringList>("colours");
+
+    QTest::newRow("Japanese is a red disc on white")
+        << "ja" << QVector<QPoint> { { 12, 8 }, { 2, 2 }, { 21, 13 }, { 3, 12 } }
+        << QStringList { "red", "white", "white", "white" };
+    QTest::newRow("English is the union flag: a red cross over a saltire on blue")
+        << "en" << QVector<QPoint> { { 12, 8 }, { 2, 8 }, { 12, 2 }, { 8, 1 }, { 3, 4 }, { 22, 12 } }
+        << QStringList { "red", "red", "red", "blue", "blue", "blue" };
+    QTest::newRow("Swedish is a yellow cross nearer the hoist on blue")
+        << "sv" << QVector<QPoint> { { 9, 8 }, { 9, 2 }, { 20, 8 }, { 4, 12 }, { 16, 3 }, { 12, 13 } }
+        << QStringList { "yellow", "yellow", "yellow", "blue", "blue", "blue" };
+    QTest::newRow("Czech is a blue triangle at the hoist, white over red")
+        << "cs" << QVector<QPoint> { { 2, 8 }, { 20, 3 }, { 20, 12 } } << QStringList { "blue", "white", "red" };
+}
+
+void TestLanguageCatalogue::flagDesigns()
+{
+    QFETCH(QString, code);
+    QFETCH(QVector<QPoint>, points);
+    QFETCH(QStringList, colours);
+
+    const QImage image = flag(code);
+    QVERIFY(!image.isNull());
+    QStringList seen;
+    for (const QPoint &point : points)
+        seen.append(colourName(image.pixel(point)));
+    QCOMPARE(seen, colours);
+}
+
+void TestLanguageCatalogue::flagsAlikeToldApart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("Slovak shows its arms on the Russian colours") << "ru"
+                                                                  << "sk";
+    QTest::newRow("Slovenian shows its arms on the Russian colours") << "ru"
+                                                                     << "sl";
+    QTest::newRow("Slovak and Slovenian arms differ") << "sk"
+                                                      << "sl";
+    QTest::newRow("Serbian runs red, blue, white") << "ru"
+                                                   << "sr";
+    QTest::newRow("Polish is white over red, Indonesian red over white") << "pl"
+                                                                         << "id";
+    QTest::newRow("Norwegian and Icelandic crosses swap their colours") << "no"
+                                                                        << "is";
+    QTest::newRow("Yiddish is not shown as Hebrew") << "yi"
+                                                    << "he";
+}
+
+// Flags a person could mix up differ in enough of the picture to be seen.
+void TestLanguageCatalogue::flagsAlikeToldApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    const QImage one = flag(first);
+    const QImage other = flag(second);
+    QCOMPARE(one.size(), other.size());
+    const int visibleDifference = 12; // pixels
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += colourName(one.pixel(x, y)) != colourName(other.pixel(x, y));
+    }
+    QVERIFY2(differing >= visibleDifference, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(TestLanguageCatalogue)

@@ -34,8 +34,9 @@ struct IconSet {
 IconSet toolBarIcons();
 // rilvane-classic's tool-bar icons (32 x 32).
 IconSet themeIcons();
-// A flag picture per code of the language catalogue (24 x 16).
-IconSet flagIcons(const QList<QByteArray> &codes);
+// A flag picture per code of the language catalogue (24 x 16); the codes
+// that have no flag in the painter's table go to undrawn.
+IconSet flagIcons(const QList<QByteArray> &codes, QList<QByteArray> *undrawn);
 
 // A closed outline through the points, in order.
 QPainterPath closedPath(std::initializer_list<QPointF> points);

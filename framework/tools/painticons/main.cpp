@@ -115,7 +115,11 @@ int main(int argc, char **argv)
         if (!readCatalogue(catalogue, &codes))
             return 1;
         entries.append({ QStringLiteral("languages.txt"), catalogue });
-        const bool done = paintAll(flagIcons(codes), QDir(argument(argv[3])), &entries)
+        QList<QByteArray> undrawn;
+        const IconSet flags = flagIcons(codes, &undrawn);
+        if (!undrawn.isEmpty())
+            return fail(QStringLiteral("no flag for %1").arg(QString::fromLatin1(undrawn.join(' '))));
+        const bool done = paintAll(flags, QDir(argument(argv[3])), &entries)
             && writeResourceList(argument(argv[4]), QStringLiteral("/omx/web"), entries);
         return done ? 0 : 1;
     }
