@@ -307,8 +307,9 @@ bool skipVariant(RVByteReader &reader, int depth)
 
 // Decodes an entry's value. The program stores only strings; a value of
 // another type is passed over when its key is not one of the program's,
-// and value is then left invalid with *kept false.
-bool decodeVariant(RVByteReader &reader, const QString &key, QVariant &value, bool *kept)
+// and value is then left invalid with *kept false. Without value, strings
+// are passed over too.
+bool decodeVariant(RVByteReader &reader, const QString &key, QVariant *value, bool *kept)
 {
     quint32 type = 0;
     qint8 isNull = 0;
@@ -318,15 +319,19 @@ bool decodeVariant(RVByteReader &reader, const QString &key, QVariant &value, bo
     QString string;
     switch (type) {
     case StringType:
+        if (!value)
+            return skipString(reader);
         if (!decodeString(reader, string))
             return false;
-        value = string;
+        *value = string;
         return true;
     case InvalidType:
         // Streams before Qt 5 follow an invalid variant with an empty string.
+        if (!value)
+            return skipString(reader);
         if (!decodeString(reader, string))
             return false;
-        value = QVariant();
+        *value = QVariant();
         return true;
     default:
         if (isKnownKey(key))
@@ -336,7 +341,8 @@ bool decodeVariant(RVByteReader &reader, const QString &key, QVariant &value, bo
     }
 }
 
-bool decodeMap(RVByteReader &reader, RVDocumentState &state)
+// Without state, the values' strings are passed over unread.
+bool decodeMap(RVByteReader &reader, RVDocumentState *state)
 {
     quint32 count = 0;
     if (!reader.readUInt32(count) || count > reader.remaining() / SmallestEntrySize)
@@ -346,16 +352,33 @@ bool decodeMap(RVByteReader &reader, RVDocumentState &state)
         QString key;
         QVariant value;
         bool kept = false;
-        if (!decodeString(reader, key) || !decodeVariant(reader, key, value, &kept))
+        if (!decodeString(reader, key) || !decodeVariant(reader, key, state ? &value : nullptr, &kept))
             return false;
         // Of repeated keys Qt's own reader answers the last one.
+        if (!state)
+            continue;
         if (kept)
             decoded.insert(key, value);
         else
             decoded.remove(key);
     }
-    state.swap(decoded);
+    if (state)
+        state->swap(decoded);
     return true;
+}
+
+RVDocumentFile::Content decodeFrom(QIODevice *device, RVDocumentState *state)
+{
+    RVByteReader reader(device, QDataStream::BigEndian);
+    qint32 magic = 0;
+    if (!reader.readInt32(magic) || magic != RVDocumentFile::Magic)
+        return RVDocumentFile::Content::NoMagic;
+    qint32 version = 0;
+    if (!reader.readInt32(version))
+        return RVDocumentFile::Content::Damaged;
+    if (version > RVDocumentFile::Version)
+        return RVDocumentFile::Content::UnsupportedVersion;
+    return decodeMap(reader, state) ? RVDocumentFile::Content::Document : RVDocumentFile::Content::Damaged;
 }
 
 } // namespace
@@ -366,6 +389,16 @@ RVDocumentFile::RVDocumentFile(RVEdition edition)
 }
 
 bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
+{
+    return readOrCheck(path, &state);
+}
+
+bool RVDocumentFile::check(const QString &path)
+{
+    return readOrCheck(path, nullptr);
+}
+
+bool RVDocumentFile::readOrCheck(const QString &path, RVDocumentState *state)
 {
     m_error = RVFileError();
     if (RVFileError::isSpecialFile(path)) {
@@ -383,10 +416,10 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
     }
     RVWaitCursor waitCursor;
     RVDocumentState decoded;
-    Content content = decode(&file, decoded);
+    Content content = decodeFrom(&file, state ? &decoded : nullptr);
     bool legacy = false;
     if (content == Content::NoMagic && file.seek(0))
-        legacy = RVLegacyDocumentReader().read(&file, decoded);
+        legacy = state ? RVLegacyDocumentReader().read(&file, decoded) : RVLegacyDocumentReader().check(&file);
     if (file.error() != QFileDevice::NoError) {
         setOpenError(path, file.errorString());
         return false;
@@ -409,7 +442,8 @@ bool RVDocumentFile::read(const QString &path, RVDocumentState &state)
         }
         break;
     }
-    state.swap(decoded);
+    if (state)
+        state->swap(decoded);
     return true;
 }
 
@@ -451,16 +485,7 @@ RVDocumentFile::Content RVDocumentFile::decode(const QByteArray &bytes, RVDocume
 
 RVDocumentFile::Content RVDocumentFile::decode(QIODevice *device, RVDocumentState &state)
 {
-    RVByteReader reader(device, QDataStream::BigEndian);
-    qint32 magic = 0;
-    if (!reader.readInt32(magic) || magic != Magic)
-        return Content::NoMagic;
-    qint32 version = 0;
-    if (!reader.readInt32(version))
-        return Content::Damaged;
-    if (version > Version)
-        return Content::UnsupportedVersion;
-    return decodeMap(reader, state) ? Content::Document : Content::Damaged;
+    return decodeFrom(device, &state);
 }
 
 // The messages belong to the editor views that show them, hence their context.

@@ -78,6 +78,9 @@ public:
     // leaves state empty and error() says why. Allocates no more than a small
     // multiple of the file's size, whatever its length fields claim.
     bool read(const QString &path, RVDocumentState &state);
+    // Whether read() would take the file, and error() as read() would set
+    // it, from everything but the texts: their bytes are passed over unread.
+    bool check(const QString &path);
 
     // Writes state to path as RVFileSaver does, atomically where it can: the
     // file on disk is replaced only when every byte was written; a failure (a
@@ -99,6 +102,8 @@ public:
     static Content decode(QIODevice *device, RVDocumentState &state);
 
 private:
+    // Without state, check().
+    bool readOrCheck(const QString &path, RVDocumentState *state);
     void setOpenError(const QString &path, const QString &hint);
     void setInvalidDocumentError(const QString &path);
 

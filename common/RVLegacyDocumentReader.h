@@ -33,6 +33,14 @@ public:
     bool read(const QByteArray &bytes, RVDocumentState &state) const;
     // The same from the current position of a device of known size.
     bool read(QIODevice *device, RVDocumentState &state) const;
+    // Whether read() would take the device's bytes; the records' bytes are
+    // passed over unread.
+    bool check(QIODevice *device) const;
+
+private:
+    // Reads the records into the texts given, passes over the others.
+    static bool readRecords(QIODevice *device, QString *sourceIsoCode, QString *targetIsoCode, QString *sourceText,
+                            QString *targetText);
 };
 
 #endif

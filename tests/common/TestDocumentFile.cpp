@@ -55,6 +55,8 @@ private slots:
     void readsBackWhatItWrote();
     void readsBrokenDocuments_data();
     void readsBrokenDocuments();
+    void checkPassesOverTheTexts_data();
+    void checkPassesOverTheTexts();
     void ignoresOtherKeysWhateverTheirType_data();
     void ignoresOtherKeysWhateverTheirType();
     void knownKeysMustHoldStrings();
@@ -192,7 +194,47 @@ void TestDocumentFile::readsBrokenDocuments()
         QCOMPARE(file.error().hint, document.expectedHint(edition));
         QCOMPARE(state, document.state);
         QVERIFY(!QApplication::overrideCursor());
+
+        // The check before an open says the same, without the texts.
+        RVDocumentFile checked(edition);
+        QCOMPARE(checked.check(document.path()), read);
+        QCOMPARE(checked.error().message, file.error().message);
+        QCOMPARE(checked.error().hint, file.error().hint);
     }
+}
+
+void TestDocumentFile::checkPassesOverTheTexts_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("a document") << false;
+    QTest::newRow("a document of the older layout") << true;
+}
+
+// The texts are read once, by the window: the check before an open passes
+// over their bytes.
+void TestDocumentFile::checkPassesOverTheTexts()
+{
+    QFETCH(bool, legacy);
+    const QString text(4 << 20, QLatin1Char('x'));
+    const QString path = m_dir->filePath(QStringLiteral("long.rvd"));
+    if (legacy) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        stream << qint32(RVLegacyDocumentReader::Version);
+        for (const QByteArray &record : { QByteArray("en"), QByteArray("de"), text.toUtf8(), text.toUtf8() }) {
+            stream << qint32(record.size());
+            stream.writeRawData(record.constData(), record.size());
+        }
+        QVERIFY(writeContents(path, bytes));
+    } else {
+        QVERIFY(RVDocumentFile().write(path, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), text)));
+    }
+    RVDocumentFile file;
+    AllocationProbe probe;
+    QVERIFY(file.check(path));
+    QVERIFY(file.error().isNull());
+    QVERIFY2(probe.largestRequest() < std::size_t(text.size()), QByteArray::number(qulonglong(probe.largestRequest())));
 }
 
 void TestDocumentFile::ignoresOtherKeysWhateverTheirType_data()
