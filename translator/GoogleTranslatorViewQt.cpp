@@ -490,6 +490,10 @@ void GoogleTranslatorViewQt::translate(const QString &text)
     m_translation.clear();
     m_transliteration.clear();
     m_handler->setTranslatorReady(false);
+    if (!text.isEmpty() && text.trimmed().isEmpty()) {
+        endBlankRequest();
+        return;
+    }
     if (!m_usable) {
         m_requestState = RequestState::Waiting;
         m_waitingText = text;
@@ -498,6 +502,19 @@ void GoogleTranslatorViewQt::translate(const QString &text)
         return;
     }
     startRequest(text);
+}
+
+void GoogleTranslatorViewQt::endBlankRequest()
+{
+    // Blanks alone have no translation: as in rilvane-classic, neither the
+    // page nor the service is asked, and the request ends at once with an
+    // empty result.
+    m_requestState = RequestState::Idle;
+    m_waitingText.clear();
+    m_ignoreResults = true;
+    m_handler->translationChanged();
+    if (m_usable)
+        m_handler->setTranslatorReady(true);
 }
 
 void GoogleTranslatorViewQt::startRequest(const QString &text)

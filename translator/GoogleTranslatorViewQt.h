@@ -154,6 +154,7 @@ private:
     // has been superseded or ended meanwhile.
     bool waitInRequest(int ms, int request);
     void evaluate(const QString &script);
+    void endBlankRequest();
     void startRequest(const QString &text);
     void feedSourceText(const QString &text, int request);
     bool checkCancelled();

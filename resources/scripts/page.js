@@ -42,8 +42,13 @@
             lead = Dots;
             text = text.substr(Dots.length);
         }
-        if (!/\S/.test(text))
+        // Blanks alone: the service is not asked, and the page shows them
+        // as their own result at once.
+        if (!/\S/.test(text)) {
+            show(translitBox, "");
+            show(resultBox, lead + text);
             return;
+        }
 
         var request = new XMLHttpRequest();
         running = request;

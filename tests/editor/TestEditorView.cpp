@@ -117,6 +117,7 @@ private slots:
     void transliterationPictureFollowsTheBox();
     void cancelLeavesTranslationEmpty();
     void failedTranslationIsReported();
+    void blankTextEndsAtOnceWithoutABox();
     void pageThatNeverAnswersIsReported();
     void slowRequestShowsProgressUntilItsResult();
     void viewCanGoWhileARequestIsFed();
@@ -745,6 +746,28 @@ void TestEditorView::failedTranslationIsReported()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QString("Sorry, the translation failed."));
     QCOMPARE(errors.at(0).at(1).toString(), QString("the page did not answer"));
+}
+
+// Blanks alone have no translation: Translate ends at once, with an empty
+// translation pane and no message, and is available again.
+void TestEditorView::blankTextEndsAtOnceWithoutABox()
+{
+    auto view = settledView();
+    QVERIFY(view);
+    QSignalSpy errors(view.get(), QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured));
+    auto *button = view->findChild<QPushButton *>("m_translateButton");
+    translation(*view)->setPlainText("an old translation");
+    source(*view)->setPlainText("   \n   ");
+    QVERIFY(button->isEnabled());
+    QVERIFY(view->isActionEnabled(RVTranslateActionId, nullptr, true));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(translation(*view)->toPlainText(), QString());
+    QVERIFY(button->isEnabled());
+    QVERIFY(view->isActionEnabled(RVTranslateActionId, nullptr, true));
+    QVERIFY(!view->findChild<QProgressDialog *>()->isVisible());
+    QTest::qWait(700);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(engine(*view)->translation(), QString());
 }
 
 // A real request whose page shows nothing ends, after the answer wait, in the

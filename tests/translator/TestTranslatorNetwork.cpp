@@ -45,6 +45,9 @@ private slots:
     void roundTrip();
     void sameTranslationTwice();
     void longTextComesBackWhole();
+    void blankTextEndsAtOnce_data();
+    void blankTextEndsAtOnce();
+    void pageShowsBlanksAtOnce();
     void serviceFails_data();
     void serviceFails();
     void otherSitesCannotAskTheService();
@@ -225,6 +228,56 @@ void TestTranslatorNetwork::longTextComesBackWhole()
     QVERIFY2(pieces.size() >= 3, qPrintable(QString::number(pieces.size())));
     for (const QString &piece : pieces)
         QVERIFY(piece.size() <= omx::GoogleTranslator::MaxRequestLength);
+}
+
+void TestTranslatorNetwork::blankTextEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks on two lines") << "   \n   ";
+    QTest::newRow("a tab") << "\t";
+    QTest::newRow("three line breaks") << "\n\n\n";
+}
+
+void TestTranslatorNetwork::blankTextEndsAtOnce()
+{
+    QFETCH(QString, text);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+
+    // Ended before translate() returns, with an empty result and ready
+    // again; nobody is asked.
+    engine->translate(text);
+    const QStringList ended({ "ready(false)", "translationChanged", "ready(true)" });
+    QCOMPARE(harness->calls(), ended);
+    QCOMPARE(engine->translation(), QString());
+    QTest::qWait(AnswerWaitMs + 700);
+    QCOMPARE(harness->calls(), ended);
+    QCOMPARE(harness->failures(), QStringList());
+    QCOMPARE(m_api.requests(), QStringList());
+    QCOMPARE(harness->evaluate("document.getElementById('source').textContent").toString(), QString());
+
+    // The next request is served as usual.
+    harness->clearCalls();
+    engine->translate("Hello");
+    QTRY_COMPARE(harness->count("translationChanged"), 1);
+    QCOMPARE(engine->translation(), QString("HELLO"));
+}
+
+void TestTranslatorNetwork::pageShowsBlanksAtOnce()
+{
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    // The page's own control, as the engine drives it, with blanks after the
+    // dots: the result is there as the click returns.
+    harness->evaluate("document.getElementById('result_box').innerHTML = 'an old result';"
+                      "document.getElementById('res-translit').innerHTML = 'an old transliteration';"
+                      "replaceTranslationText(''); addTranslationText('.......... \\t\\n\\n');"
+                      "triggerClipboardEvent(); clickTranslateText();");
+    QCOMPARE(resultBox(harness), QString(".......... \t<br><br>"));
+    QCOMPARE(harness->evaluate("document.getElementById('res-translit').innerHTML").toString(), QString());
+    QTest::qWait(700);
+    QCOMPARE(m_api.requests(), QStringList());
 }
 
 void TestTranslatorNetwork::serviceFails_data()
