@@ -1,3 +1,0 @@
-#include "classic/Logging.h"
-
-Q_LOGGING_CATEGORY(RV_CLASSIC, "rilvane.classic")
