@@ -290,7 +290,7 @@ void RVEditorView::translate()
     const QString from = m_sourceLanguage.isoCode();
     const QString to = m_targetLanguage.isoCode();
     if (to == from) {
-        targetTextEdit->setPlainText(text);
+        replacePaneText(targetTextEdit, text, targetTextEdit->isModified());
         return;
     }
     m_translator->translate(text, from, to);
@@ -298,8 +298,7 @@ void RVEditorView::translate()
 
 void RVEditorView::translate(const QString &text)
 {
-    sourceTextEdit->clear();
-    sourceTextEdit->setPlainText(text);
+    replacePaneText(sourceTextEdit, text, sourceTextEdit->isModified());
     translate();
 }
 

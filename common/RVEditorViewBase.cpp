@@ -201,14 +201,11 @@ bool RVEditorViewBase::supportsTransliteration(const omx::WebLanguage &language)
 
 void RVEditorViewBase::setTranslationText(const QString &text)
 {
-    m_targetPane->clear();
-    m_targetPane->setPlainText(text);
-    m_targetPane->setModified(true);
-    if (supportsTransliteration(m_targetLanguage) && m_transliterationBox->isChecked()) {
+    const bool picture = supportsTransliteration(m_targetLanguage) && m_transliterationBox->isChecked();
+    if (picture)
         m_targetPane->setViewSize(m_targetPane->document()->size());
-        m_targetPane->append(
-            QStringLiteral("<hr><p><img src=\"%1\" /></p>").arg(QLatin1String(RVTextPane::TransliterationImageName)));
-    }
+    m_targetPane->replaceText(text, picture);
+    m_targetPane->setModified(true);
 }
 
 // A timer, a forwarded request or a close that ran before the text is whole
@@ -217,7 +214,6 @@ void RVEditorViewBase::setTranslationText(const QString &text)
 void RVEditorViewBase::replacePaneText(RVTextPane *pane, const QString &text, bool wasModified)
 {
     const bool modified = wasModified || pane->toPlainText() != text;
-    pane->setPlainText(text);
-    if (modified)
-        pane->setModified(true);
+    pane->replaceText(text);
+    pane->setModified(modified);
 }

@@ -82,11 +82,11 @@ protected:
     static bool supportsTransliteration(const omx::WebLanguage &language);
     // Puts the translation into the translation pane, marked modified, and
     // under it the picture of the transliteration when the target language
-    // has one and the box is ticked.
+    // has one and the box is ticked; undo brings the pane's text back.
     void setTranslationText(const QString &text);
-    // Puts a text into a pane in one step, with no turn of the event loop
-    // before the pane is whole, and leaves the pane as the user's typing
-    // would: modified when it was, or when its text changed.
+    // Puts a text into a pane in one step that can be undone, with no turn
+    // of the event loop before the pane is whole, and leaves the pane as the
+    // user's typing would: modified when it was, or when its text changed.
     static void replacePaneText(RVTextPane *pane, const QString &text, bool wasModified);
     // A failed file operation, with its message and hint.
     virtual void reportError(const QString &message, const QString &hint) = 0;

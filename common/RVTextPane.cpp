@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedPointer>
+#include <QAbstractUndoItem>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -49,6 +50,14 @@ QString resourceText(const QUrl &name)
 {
     return name.isValid() ? name.toString() : name.path();
 }
+
+// The last item of a replacement's undo step; it has nothing to undo.
+class StepEnd : public QAbstractUndoItem
+{
+public:
+    void undo() override {}
+    void redo() override {}
+};
 
 } // namespace
 
@@ -242,10 +251,45 @@ bool RVTextPane::readFile(const QString &path)
     {
         // A long text takes a while to lay out; rilvane shows it.
         QScopedPointer<RVWaitCursor> waitCursor(m_edition == RVEdition::Current ? new RVWaitCursor : nullptr);
-        setPlainText(text);
+        replaceText(text);
     }
-    setModified(true);
     return true;
+}
+
+void RVTextPane::replaceText(const QString &text, bool withTransliteration)
+{
+    QTextDocument *doc = document();
+    // Without a page size Qt lays nothing out; given back, it lays the new
+    // text out from scratch in the passes of its timer, as after
+    // setPlainText, rather than in one pass of the change.
+    const QSizeF pageSize = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The formats of the old text's first character and block stay behind.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.insertText(text, QTextCharFormat());
+    if (withTransliteration) {
+        // The document keeps a picture it once loaded; a new one is put in
+        // its place.
+        const QUrl name = QUrl::fromEncoded(TransliterationImageName);
+        doc->addResource(QTextDocument::ImageResource, name, loadResource(QTextDocument::ImageResource, name));
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertHtml(QStringLiteral("<hr><p><img src=\"%1\" /></p>").arg(QLatin1String(TransliterationImageName)));
+    }
+    // Qt merges typing into a step that ends with an insertion next to it:
+    // the step ends with a mark of its own instead.
+    doc->appendUndoItem(new StepEnd);
+    cursor.endEditBlock();
+    // At the start, as setPlainText leaves it, placed while there is no
+    // layout: the cursor left behind the new text would have it all laid out.
+    setTextCursor(QTextCursor(doc));
+    doc->setPageSize(pageSize);
+    m_layOutWhole = lazyPassesMayStick();
+    layOutHeld();
 }
 
 bool RVTextPane::writeFile(const QString &path)

@@ -67,6 +67,13 @@ public:
     // the document's margins.
     QImage renderTextImage(const QString &text);
 
+    // Replaces the whole text by another in one step of the undo history:
+    // undo brings the text that was there back, redo the new one. With
+    // withTransliteration the picture of the transliteration, drawn afresh,
+    // follows the text under a rule in the same step. The pane is laid out
+    // and its cursor placed as after setPlainText; it is marked modified.
+    void replaceText(const QString &text, bool withTransliteration = false);
+
     // Replaces the text by a text file's content (UTF-8, or another Unicode
     // encoding when the file starts with its byte-order mark) and marks the
     // pane modified; on failure reports notifyErrorOccured(message, hint) and

@@ -351,8 +351,7 @@ void RVEditorView::translate()
 
 void RVEditorView::translate(QString text)
 {
-    sourceTextEdit->clear();
-    sourceTextEdit->setPlainText(text);
+    replacePaneText(sourceTextEdit, text, sourceTextEdit->isModified());
     translate();
 }
 

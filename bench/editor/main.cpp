@@ -4,10 +4,13 @@
 // rilvane-classic's panes with spelling on and times each against the same
 // paste into a bare QTextEdit. Every run is a fresh process, the cases
 // interleaved. Prints medians and their ratios. --paste runs the pastes only.
+// --import puts a 10 MB text file over a 1 MB text in the view's source pane
+// (Import Source Text, which can be undone) against setPlainText into a bare
+// QTextEdit that holds the same 1 MB, and reports what the undo copy costs.
 // A bare QTextEdit does not end a 100 MB paste: it is stopped after a while,
 // once, and the ratios are bounds.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_editor [runs] [--paste] [--huge]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_editor [runs] [--paste] [--huge] [--import]
 
 #include "PaneChecks.h"
 #include "PasteMeasurement.h"
@@ -126,6 +129,94 @@ int runView(const QString &path)
     const int wrong = wrongBlocks(source->document(), *checker, 1, &marks);
     const int withoutLines = blocksWithoutLines(source->document()) + blocksWithoutLines(translation->document());
     report(elapsed, pause, typeOneCharacter(source->document()), withoutLines, wrong, marks);
+    return 0;
+}
+
+// The resident memory of the process, in kilobytes.
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+}
+
+// A text file of the 10 MB import; the 1 MB text the pane holds before.
+const int ImportCharacters = 10 * DocumentCharacters;
+QString oldPaneText()
+{
+    return ProseGenerator(2).document(DocumentCharacters);
+}
+
+void reportImport(double elapsedMs, qint64 pauseMs, int withoutLines, long grownKilobytes, bool undone)
+{
+    std::printf("%.3f %lld %d %ld %d\n", elapsedMs, static_cast<long long>(pauseMs), withoutLines, grownKilobytes,
+                undone ? 1 : 0);
+}
+
+int runImportView(const QString &path)
+{
+    TranslationPageServer server;
+    if (!server.start())
+        return 2;
+    RVSettings *settings = RVSettings::instance();
+    settings->setValue(GoogleTranslatorViewQt::ServiceUrlKey, server.baseUrl().toString());
+    settings->setSourceLanguageIsoCode(QStringLiteral("en"));
+    settings->setTargetLanguageIsoCode(QStringLiteral("de"));
+    settings->setSpellCheck(true);
+    RVLanguageManager languages;
+    omx::WebLanguageManager::registerInstance(&languages);
+    RVEditorView view(nullptr, nullptr);
+    view.resize(PaneWindowSize);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 2;
+    if (!RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->isValid())
+        return 3;
+    auto *source = view.findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
+    const QString old = oldPaneText();
+    source->setPlainText(old);
+    waitUntilLaidOut(source->document());
+    QTest::qWait(200);
+
+    const long before = residentKilobytes();
+    PauseWatch pauses;
+    QElapsedTimer timer;
+    timer.start();
+    if (!view.importFile(path, RVEditorView::SourceContent))
+        return 4;
+    waitUntilLaidOut(source->document());
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    const qint64 pause = pauses.longest();
+    const long grown = residentKilobytes() - before;
+    const int withoutLines = blocksWithoutLines(source->document());
+    source->undo();
+    reportImport(elapsed, pause, withoutLines, grown, source->toPlainText() == old);
+    return 0;
+}
+
+int runImportBare(const QString &path)
+{
+    const QString text = PasteMeasurement::readText(path);
+    QTextEdit edit;
+    edit.setFont(RVSettings::instance()->editorFont());
+    edit.resize(PaneWindowSize);
+    edit.show();
+    if (!QTest::qWaitForWindowExposed(&edit))
+        return 2;
+    edit.setPlainText(oldPaneText());
+    waitUntilLaidOut(edit.document());
+    QTest::qWait(200);
+
+    const long before = residentKilobytes();
+    PauseWatch pauses;
+    QElapsedTimer timer;
+    timer.start();
+    edit.setPlainText(text);
+    waitUntilLaidOut(edit.document());
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    reportImport(elapsed, pauses.longest(), blocksWithoutLines(edit.document()), residentKilobytes() - before, false);
     return 0;
 }
 
@@ -262,6 +353,60 @@ int runAll(int runs)
     std::printf("underlines %d; blocks whose underlines differ from the plain search: %d; blocks without lines: %d\n",
                 views.first().marks, wrongBlocks, withoutLines);
     return 0;
+}
+
+struct Import {
+    double elapsedMs = 0;
+    double pauseMs = 0;
+    int withoutLines = 0;
+    double grownKilobytes = 0;
+    bool undone = false;
+};
+
+int runImports(int runs)
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = home.filePath(QStringLiteral("import.txt"));
+    {
+        const QString text = ProseGenerator(1).document(ImportCharacters);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            return 1;
+        std::printf("\nImport: %d characters in %d paragraphs over %d characters (English, %d runs each)\n",
+                    text.size(), int(text.count(QLatin1Char('\n'))) + 1, DocumentCharacters, runs);
+    }
+    QVector<Import> views;
+    QVector<Import> bares;
+    for (int i = 0; i < runs; ++i) {
+        for (const QString &mode : i % 2 ? QStringList{"import-bare", "import-view"}
+                                         : QStringList{"import-view", "import-bare"}) {
+            const QStringList fields = runProcess(QCoreApplication::applicationFilePath(),
+                                                  {QStringLiteral("--child"), mode, path}, home.path(), 600000);
+            if (fields.size() != 5)
+                return 1;
+            const Import run{fields[0].toDouble(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(),
+                             fields[4] == QLatin1String("1")};
+            (mode == QLatin1String("import-view") ? views : bares).append(run);
+            std::printf("  run %d %-11s %8.1f ms, longest pause %4.0f ms, resident memory grew %7.0f KB%s\n", i + 1,
+                        qPrintable(mode), run.elapsedMs, run.pauseMs, run.grownKilobytes,
+                        mode == QLatin1String("import-view") ? (run.undone ? ", undone" : ", NOT UNDONE") : "");
+            std::fflush(stdout);
+        }
+    }
+    const double view = median(column(views, &Import::elapsedMs));
+    const double bare = median(column(bares, &Import::elapsedMs));
+    const bool met = view / bare <= 1.5;
+    std::printf("importFile until laid out and underlined, median    %8.1f ms\n", view);
+    std::printf("setPlainText into a bare QTextEdit, median          %8.1f ms\n", bare);
+    std::printf("ratio (goal at most 1.5)                            %8.2f x%s\n", view / bare, met ? "" : ", MISSED");
+    std::printf("longest event-loop pause, median (goal under 150)   %8.0f ms (bare %.0f ms)\n",
+                median(column(views, &Import::pauseMs)), median(column(bares, &Import::pauseMs)));
+    std::printf("resident memory grown, median                       %8.0f KB (bare %.0f KB)\n",
+                median(column(views, &Import::grownKilobytes)), median(column(bares, &Import::grownKilobytes)));
+    return met ? 0 : 2;
 }
 
 struct Paste {
@@ -411,12 +556,18 @@ int main(int argc, char *argv[])
             pane.setSpellCheckEnabled(true);
             return PasteMeasurement::run(&pane, path, QStringLiteral("en"));
         }
+        if (mode == QLatin1String("import-view"))
+            return runImportView(path);
+        if (mode == QLatin1String("import-bare"))
+            return runImportBare(path);
         return mode == QLatin1String("view") ? runView(path) : runBare(path);
     }
     const bool pasteOnly = arguments.contains(QStringLiteral("--paste"));
     const bool huge = arguments.contains(QStringLiteral("--huge"));
     const int runs = arguments.size() > 1 && arguments.at(1).toInt() > 0 ? std::max(7, arguments.at(1).toInt())
                                                                            : DefaultRuns;
+    if (arguments.contains(QStringLiteral("--import")))
+        return runImports(runs);
     int result = pasteOnly ? 0 : runAll(runs);
     if (result == 1)
         return result;

@@ -6,6 +6,7 @@
 #include "support/ApplicationTestMain.h"
 #include "common/RVSettings.h"
 #include "common/RVSpellCheckDialog.h"
+#include "support/ReplacementCases.h"
 #include "support/TranslationApiServer.h"
 
 #include "omx/WebLanguageManager.h"
@@ -56,6 +57,8 @@ private slots:
     void switchLanguagesTradesTextsAndLanguages();
     void switchLanguagesKeepsTheUnsavedMark_data();
     void switchLanguagesKeepsTheUnsavedMark();
+    void replacementIsOneUndoStep_data();
+    void replacementIsOneUndoStep();
     void editActionsFollowTheActivePane();
     void focusLeavingAPaneKeepsItActive();
     void translatesThroughTheService();
@@ -233,6 +236,26 @@ void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark()
     QCOMPARE(view()->isModified(), modified);
     QCOMPARE(source()->toPlainText(), translated);
     QCOMPARE(translation()->toPlainText(), typed);
+}
+
+void TestClassicEditorView::replacementIsOneUndoStep_data()
+{
+    ReplacementCases::addRows();
+}
+
+void TestClassicEditorView::replacementIsOneUndoStep()
+{
+    QFETCH(int, command);
+    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
+    RVEditorView *raw = view();
+    ReplacementCases::View subject;
+    subject.view = raw;
+    subject.source = source();
+    subject.translation = translation();
+    subject.translate = [raw] { raw->translate(); };
+    subject.translateText = [raw](const QString &text) { raw->translate(text); };
+    subject.switchLanguages = [raw] { raw->switchLanguages(); };
+    ReplacementCases::run(subject, command);
 }
 
 void TestClassicEditorView::editActionsFollowTheActivePane()

@@ -13,6 +13,7 @@
 
 #include "support/BrokenDocuments.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReplacementCases.h"
 #include "support/TranslationPageServer.h"
 
 #include "translator/GoogleTranslatorViewQt.h"
@@ -97,6 +98,8 @@ private slots:
     void choosingInAPopupFollowsThrough();
     void transliterationBoxFollowsTarget();
     void switchLanguagesTradesTextsAndLanguages();
+    void replacementIsOneUndoStep_data();
+    void replacementIsOneUndoStep();
     void commandsThatReplaceTextsKeepItModified_data();
     void commandsThatReplaceTextsKeepItModified();
     void toggleOrientation();
@@ -440,6 +443,27 @@ void TestEditorView::transliterationBoxFollowsTarget()
     view->setTargetLanguage(QString("ru"));
     QVERIFY(box->isEnabled());
     QVERIFY(box->isChecked());
+}
+
+void TestEditorView::replacementIsOneUndoStep_data()
+{
+    ReplacementCases::addRows();
+}
+
+void TestEditorView::replacementIsOneUndoStep()
+{
+    QFETCH(int, command);
+    auto view = settledView();
+    QVERIFY(view);
+    RVEditorView *raw = view.get();
+    ReplacementCases::View subject;
+    subject.view = raw;
+    subject.source = source(*raw);
+    subject.translation = translation(*raw);
+    subject.translate = [raw] { raw->translate(); };
+    subject.translateText = [raw](const QString &text) { raw->translate(text); };
+    subject.switchLanguages = [raw] { raw->switchLanguages(); };
+    ReplacementCases::run(subject, command);
 }
 
 void TestEditorView::switchLanguagesTradesTextsAndLanguages()

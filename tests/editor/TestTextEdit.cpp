@@ -104,6 +104,7 @@ private slots:
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
     void transliterationRequestWithoutTranslatorFallsThrough();
+    void replacedTextBringsAFreshPicture();
 
 private:
     // Runs answer on the pane's menu once it is open, then closes it.
@@ -543,6 +544,9 @@ void TestTextEdit::tallNewTextIsLaidOut_data()
     QTest::newRow("prose") << false << 11
                            << QStringLiteral("The cat sat on the mat while the dog slept in the warm sun by the door.")
                            << 15000 << false;
+    QTest::newRow("prose, imported") << true << 11
+                                     << QStringLiteral("The cat sat on the mat while the dog slept in the warm sun.")
+                                     << 15000 << false;
 }
 
 void TestTextEdit::tallNewTextIsLaidOut()
@@ -656,6 +660,41 @@ void TestTextEdit::transliterationRequestWithoutTranslatorFallsThrough()
     m_edit->setHtml(QStringLiteral("<p><img src=\"rv_app://translit\" /></p>"));
     const QVariant picture = m_edit->document()->resource(QTextDocument::ImageResource, QUrl("rv_app://translit"));
     QVERIFY(!picture.isValid());
+}
+
+// Each replacement draws the translator's transliteration of the moment; an
+// undo brings the text back, with the picture, as one step.
+void TestTextEdit::replacedTextBringsAFreshPicture()
+{
+    StubTranslator translator;
+    m_edit->setTranslator(&translator);
+    m_edit->setViewSize(QSizeF(300, 100));
+    const QUrl name("rv_app://translit");
+    QStringList drawn;
+    for (const QString &transliteration : { QStringLiteral("Privet"), QStringLiteral("Dobroe utro, mir") }) {
+        translator.m_transliteration = transliteration;
+        m_edit->replaceText(transliteration.toUpper(), true);
+        QTRY_VERIFY(m_edit->document()->resource(QTextDocument::ImageResource, name).isValid());
+        const QImage picture = m_edit->document()->resource(QTextDocument::ImageResource, name).value<QImage>();
+        QCOMPARE(picture, m_edit->renderTextImage(transliteration));
+        QVERIFY(m_edit->toHtml().contains(QStringLiteral("rv_app://translit")));
+        QVERIFY(m_edit->isModified());
+    }
+    // As appending the picture to a new text would show it.
+    const auto withPicture = [](const QString &text) {
+        QTextEdit reference;
+        reference.setPlainText(text);
+        reference.append(QStringLiteral("<hr><p><img src=\"rv_app://translit\" /></p>"));
+        return reference.toPlainText();
+    };
+    QCOMPARE(m_edit->toPlainText(), withPicture(QStringLiteral("DOBROE UTRO, MIR")));
+    m_edit->undo();
+    QCOMPARE(m_edit->toPlainText(), withPicture(QStringLiteral("PRIVET")));
+    m_edit->replaceText(QStringLiteral("plain"));
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("plain"));
+    QVERIFY(!m_edit->toHtml().contains(QStringLiteral("rv_app://translit")));
+    m_edit->undo();
+    QCOMPARE(m_edit->toPlainText(), withPicture(QStringLiteral("PRIVET")));
 }
 
 QTEST_MAIN(TestTextEdit)
