@@ -123,6 +123,7 @@ private slots:
     void keepsThePermissionsOfTheFileItReplaces();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
+    void followsALinkToARegularFile_data();
     void followsALinkToARegularFile();
 
 private:
@@ -146,8 +147,10 @@ void TestFileSaver::savesEveryName_data()
     QTest::newRow("a name of 249 bytes is replaced by a new file") << 249 << true << true << false;
     QTest::newRow("a name of 255 bytes is replaced by a new file") << 255 << true << true << false;
     QTest::newRow("a new name of 255 bytes is written") << 255 << true << false << false;
-    QTest::newRow("a writable file in a folder the user cannot write is written in place") << 12 << false << true << true;
-    QTest::newRow("a name of 255 bytes in a folder the user cannot write is written in place") << 255 << false << true << true;
+    QTest::newRow("a writable file in a folder the user cannot write is written in place")
+        << 12 << false << true << true;
+    QTest::newRow("a name of 255 bytes in a folder the user cannot write is written in place")
+        << 255 << false << true << true;
 }
 
 void TestFileSaver::savesEveryName()
@@ -276,17 +279,34 @@ void TestFileSaver::refusesWhatIsNotARegularFile()
         QCOMPARE(nodeType(path + QStringLiteral(".fifo")), mode_t(S_IFIFO));
 }
 
+void TestFileSaver::followsALinkToARegularFile_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a link to a file of a short name") << 12 << true;
+    QTest::newRow("a link to a file whose name is 255 bytes") << 255 << true;
+    QTest::newRow("a link whose target does not exist yet") << 12 << false;
+    QTest::newRow("a link whose target of 255 bytes does not exist yet") << 255 << false;
+}
+
+// The target is replaced; the link stays a link.
 void TestFileSaver::followsALinkToARegularFile()
 {
-    const QString target = m_dir->filePath(QStringLiteral("target.rvd"));
-    const QString link = m_dir->filePath(QStringLiteral("link.rvd"));
-    QVERIFY(writeContents(target, "old"));
-    QVERIFY(QFile::link(target, link));
+    QFETCH(int, nameLength);
+    QFETCH(bool, exists);
     for (const Writer &writer : writers(RVEdition::Current)) {
+        const QString target = m_dir->filePath(fileName(writer, nameLength));
+        const QString link = m_dir->filePath(QStringLiteral("link-") + QLatin1String(writer.name));
+        if (exists)
+            QVERIFY(writeContents(target, "old"));
+        QVERIFY(QFile::link(target, link));
         RVFileError error;
-        QVERIFY(writer.write(link, &error));
+        QVERIFY2(writer.write(link, &error), qPrintable(error.hint));
         QCOMPARE(nodeType(link), mode_t(S_IFLNK));
         QCOMPARE(contentsOf(target), writer.bytes);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({ QFileInfo(link).fileName(), QFileInfo(target).fileName() }));
+        QVERIFY(QFile::remove(link) && QFile::remove(target));
     }
 }
 
