@@ -107,6 +107,8 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     connect(page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
             &GoogleTranslatorViewQt::onReplyFinished);
     connect(m_network, &RVTranslatorNetwork::translationFailed, this, &GoogleTranslatorViewQt::onServiceFailed);
+    connect(m_network, &RVTranslatorNetwork::translationProgressed, this,
+            &GoogleTranslatorViewQt::onServiceProgressed);
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -668,6 +670,14 @@ void GoogleTranslatorViewQt::onServiceFailed(const QString &reason)
     // request now instead of at the deadline.
     if (m_requestState == RequestState::Answering && isServicePage())
         failRequest(reason);
+}
+
+void GoogleTranslatorViewQt::onServiceProgressed()
+{
+    // A long text goes to the service in pieces, each with its own timeout:
+    // while they are answered, the wait starts again from the last one.
+    if (m_requestState == RequestState::Answering && isServicePage())
+        startDeadline();
 }
 
 void GoogleTranslatorViewQt::reportResult()

@@ -4,6 +4,8 @@
 #include "translator/RVTranslator.h"
 #include "translator/RVTranslatorText.h"
 
+#include "omx/web/GoogleTranslator.h"
+
 #include <QUrl>
 #include <QWebView>
 
@@ -53,9 +55,13 @@ public:
     static const char DefaultServiceUrl[];
 
     // Milliseconds a clicked request waits for its answer, and a request
-    // made before the page is usable waits for the page.
+    // made before the page is usable waits for the page. On our page the
+    // wait starts again whenever the service has answered a piece of a long
+    // text; by default it is a piece's timeout and a margin, so that a piece
+    // that hangs ends the request with the service's own reason.
     static const char AnswerWaitKey[];
-    static constexpr int DefaultAnswerWaitMs = 20000;
+    static constexpr int AnswerMarginMs = 5000;
+    static constexpr int DefaultAnswerWaitMs = omx::GoogleTranslator::DefaultTimeoutMs + AnswerMarginMs;
     // Milliseconds a page load may take before it counts as failed.
     static const char LoadLimitKey[];
     static constexpr int DefaultLoadLimitMs = 30000;
@@ -162,6 +168,7 @@ private:
     void onDeadline(int deadline);
     void failRequest(const QString &reason);
     void onServiceFailed(const QString &reason);
+    void onServiceProgressed();
     void reportResult();
     bool takesResult(bool transliteration) const;
 

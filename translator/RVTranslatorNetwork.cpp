@@ -63,6 +63,8 @@ RVTranslatorNetwork::RVTranslatorNetwork(const QUrl &address, QObject *parent)
             &RVTranslatorNetwork::onTranslated);
     connect(m_translator, &omx::GoogleTranslator::notifyErrorOccured, this,
             &RVTranslatorNetwork::onTranslationError);
+    connect(m_translator, &omx::GoogleTranslator::notifyPieceTranslated, this,
+            &RVTranslatorNetwork::onPieceTranslated);
 }
 
 bool RVTranslatorNetwork::isOwnAddress(const QUrl &url) const
@@ -162,6 +164,13 @@ void RVTranslatorNetwork::onTranslated()
     answer["translation"] = m_translator->translation();
     answer["transliteration"] = m_translator->transliteration();
     reply->answer(200, JsonType, QJsonDocument(answer).toJson(QJsonDocument::Compact));
+}
+
+void RVTranslatorNetwork::onPieceTranslated()
+{
+    // Only while the page still waits for the answer.
+    if (m_pending && !m_pending->isAnswered())
+        emit translationProgressed();
 }
 
 void RVTranslatorNetwork::onTranslationError(const QString &reason)

@@ -32,6 +32,9 @@ signals:
     // The service failed the translation that our page asked for; reason is
     // a short translated sentence. The page shows no result then.
     void translationFailed(const QString &reason);
+    // The service has answered a piece of the long text that our page asked
+    // for, and asks for the next.
+    void translationProgressed();
 
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
@@ -42,6 +45,7 @@ private:
     RVTranslatorReply *translationReply(const QNetworkRequest &request, QIODevice *outgoingData);
     bool comesFromOurPage(const QNetworkRequest &request) const;
     void onTranslated();
+    void onPieceTranslated();
     void onTranslationError(const QString &reason);
 
     QUrl m_address;

@@ -258,12 +258,15 @@ void TestGoogleTranslator::longTextIsSplitAndJoined()
     RomanisingTranslator translator;
     QSignalSpy finished(&translator, &omx::GoogleTranslator::notifyTranslationProcessFinished);
     QSignalSpy failed(&translator, &omx::GoogleTranslator::notifyErrorOccured);
+    QSignalSpy progressed(&translator, &omx::GoogleTranslator::notifyPieceTranslated);
     translator.translate(text, "en", "de");
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 0);
 
     const QStringList pieces = m_server->texts();
     QCOMPARE(pieces.size(), 4);
+    // Every piece but the last tells that the next one is asked for.
+    QCOMPARE(progressed.count(), 3);
     int position = 0;
     for (const QString &piece : pieces) {
         QVERIFY(piece.size() <= omx::GoogleTranslator::MaxRequestLength);

@@ -45,6 +45,8 @@ private slots:
     void roundTrip();
     void sameTranslationTwice();
     void longTextComesBackWhole();
+    void longTextOnASlowLink_data();
+    void longTextOnASlowLink();
     void blankTextEndsAtOnce_data();
     void blankTextEndsAtOnce();
     void pageShowsBlanksAtOnce();
@@ -228,6 +230,52 @@ void TestTranslatorNetwork::longTextComesBackWhole()
     QVERIFY2(pieces.size() >= 3, qPrintable(QString::number(pieces.size())));
     for (const QString &piece : pieces)
         QVERIFY(piece.size() <= omx::GoogleTranslator::MaxRequestLength);
+}
+
+void TestTranslatorNetwork::longTextOnASlowLink_data()
+{
+    QTest::addColumn<bool>("defaultWait");
+    QTest::addColumn<int>("servedPieces");
+    QTest::addColumn<QString>("reason");
+
+    // Each piece well within the answer wait, all of them together beyond it.
+    QTest::newRow("a request making progress does not time out") << false << -1 << "";
+    QTest::newRow("a piece that hangs ends the request") << false << 1 << "The translation page did not answer in time.";
+    QTest::newRow("with the wait as it comes, a hanging piece ends with the service's reason")
+        << true << 1 << "The translation service did not answer in time.";
+}
+
+void TestTranslatorNetwork::longTextOnASlowLink()
+{
+    QFETCH(bool, defaultWait);
+    QFETCH(int, servedPieces);
+    QFETCH(QString, reason);
+    QSettings *store = omx::Settings::instance()->settings();
+    if (defaultWait)
+        store->remove(GoogleTranslatorViewQt::AnswerWaitKey);
+    TranslatorHarness *harness = settled();
+    QVERIFY(harness);
+    GoogleTranslatorViewQt *engine = harness->engine();
+    m_api.setDelay(AnswerWaitMs * 3 / 5);
+    if (servedPieces >= 0)
+        m_api.setMode(TranslationApiServer::Hang, servedPieces);
+
+    QString text = ProseGenerator(21).document(3 * omx::GoogleTranslator::MaxRequestLength);
+    text.replace('@', ' ');
+    engine->translate(text);
+    QTRY_COMPARE_WITH_TIMEOUT(harness->count("translationChanged") + harness->count("failed"), 1,
+                              omx::GoogleTranslator::DefaultTimeoutMs + OutcomeTimeoutMs);
+    store->setValue(GoogleTranslatorViewQt::AnswerWaitKey, AnswerWaitMs);
+    if (reason.isEmpty()) {
+        QCOMPARE(harness->failures(), QStringList());
+        QCOMPARE(engine->translation(), TranslationApiServer::translationOf(text));
+        QVERIFY2(m_api.texts().size() >= 3, qPrintable(QString::number(m_api.texts().size())));
+        return;
+    }
+    QCOMPARE(harness->failures(), QStringList({ reason }));
+    QCOMPARE(harness->calls().mid(harness->calls().size() - 2), QStringList({ "ready(true)", "failed" }));
+    QCOMPARE(engine->translation(), QString());
+    QCOMPARE(m_api.texts().size(), servedPieces + 1);
 }
 
 void TestTranslatorNetwork::blankTextEndsAtOnce_data()

@@ -334,7 +334,12 @@ void GoogleTranslator::onReplyFinished()
     m_partialTranslation += translated.trimmed() + piece.gap;
     if (!romanised.isEmpty())
         m_partialTransliteration += romanised + (piece.gap.isEmpty() ? QStringLiteral(" ") : piece.gap);
+    const bool last = m_next == m_pieces.size();
     sendNext();
+    // Told once the next piece is asked for: a receiver that starts a request
+    // of its own drops this one cleanly.
+    if (!last)
+        emit notifyPieceTranslated();
 }
 
 void GoogleTranslator::onTimeout()

@@ -84,6 +84,9 @@ signals:
     void notifyErrorOccured(const QString &reason);
     // A running request was dropped for a newer one, which goes on.
     void notifyTranslationCancelled();
+    // A piece of a long text has been answered and the next one is asked
+    // for: the request is making progress.
+    void notifyPieceTranslated();
 
 private slots:
     void onReadyRead();
