@@ -29,26 +29,21 @@ RVEditorView::RVEditorView(RVActionManager *actions, QWidget *parent)
     : QWidget(parent)
     , m_actionManager(actions)
     , m_translator(nullptr)
-    , m_activeTextEdit(nullptr)
 {
     setupUi(this);
-    setPanes(this, RVEdition::Classic, sourceTextEdit, targetTextEdit, transliterationCheckBox);
+    setForm(this, RVEdition::Classic,
+            { sourceTextEdit, targetTextEdit, sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
+              m_translateButton });
     adaptForm();
     setup();
 }
 
 RVEditorView::~RVEditorView()
 {
-    // The children outlive this part of the view; what they signal while
-    // QWidget deletes them (a pane losing the focus) must not reach it.
-    const QObject *senders[] = { sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
-                                 sourceTextEdit, targetTextEdit, m_translateButton };
-    for (const QObject *sender : senders)
-        disconnect(sender, nullptr, this, nullptr);
+    disconnectForm();
     targetTextEdit->setTranslator(nullptr);
     delete m_translator;
     m_translator = nullptr;
-    m_activeTextEdit = nullptr;
     m_actionManager = nullptr;
 }
 
@@ -83,17 +78,12 @@ void RVEditorView::adaptForm()
 
 void RVEditorView::setup()
 {
-    m_activeTextEdit = nullptr;
     m_translator = new RVTranslator(this);
 
     QFont viewFont = font();
     viewFont.setPointSizeF(ViewFontPointSize);
     setFont(viewFont);
 
-    if (RVLanguageManager *languages = RVLanguageManager::instance()) {
-        languages->populatePopup(sourceLanguagePopup, true);
-        languages->populatePopup(targetLanguagePopup, false);
-    }
     speakButton->hide();
     targetTextEdit->setTranslator(m_translator);
     m_translateButton->setDefault(true);
@@ -109,33 +99,10 @@ void RVEditorView::setup()
             &RVEditorView::translationProcessFinishedWithError);
     connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RVEditorView::enableSwitchLanguageButton);
-    connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RVEditorView::sourceLanguageChanged);
-    connect(targetLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RVEditorView::targetLanguageChanged);
+    connectForm();
     connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
-
-    connect(sourceTextEdit, &RVTextEdit::notifyErrorOccured, this,
-            QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured));
     connect(sourceTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
-    connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::enableTranslateButton);
-    connect(sourceTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
-    connect(sourceTextEdit, &RVTextEdit::selectionChanged, this, &RVEditorView::validateActions);
-    connect(sourceTextEdit, &RVTextEdit::notifyMisspelledWordFound, this,
-            &RVEditorView::notifyMisspelledWordChanged);
-    connect(sourceTextEdit, &RVTextEdit::cursorPositionChanged, this,
-            &RVEditorView::notifySourceCursorPositionChanged);
-
-    connect(targetTextEdit, &RVTextEdit::notifyErrorOccured, this,
-            QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured));
     connect(targetTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
-    connect(targetTextEdit, &RVTextEdit::textChanged, this, &RVEditorView::validateActions);
-    connect(targetTextEdit, &RVTextEdit::selectionChanged, this, &RVEditorView::validateActions);
-    connect(targetTextEdit, &RVTextEdit::notifyMisspelledWordFound, this,
-            &RVEditorView::notifyMisspelledWordChanged);
-    connect(targetTextEdit, &RVTextEdit::cursorPositionChanged, this,
-            &RVEditorView::notifyTranslationCursorPositionChanged);
-
     connect(m_translateButton, &QPushButton::clicked, this, QOverload<>::of(&RVEditorView::translate));
 }
 
@@ -163,91 +130,18 @@ void RVEditorView::setFileName(const QString &path)
 
 RVTextEdit *RVEditorView::activeTextEdit() const
 {
-    return m_activeTextEdit;
+    return static_cast<RVTextEdit *>(activePane());
 }
 
 RVTextEdit *RVEditorView::setActiveEdit(int kind)
 {
-    RVTextEdit *pane = kind == TranslationEdit ? targetTextEdit : sourceTextEdit;
-    m_activeTextEdit = pane;
-    pane->setFocus(Qt::OtherFocusReason);
-    return pane;
-}
-
-void RVEditorView::setSourceLanguage(const omx::WebLanguage &language)
-{
-    if (language.name() == m_sourceLanguage.name())
-        return;
-    // Stored first: the pop-up's change comes back through setLanguages,
-    // which must find the language in place.
-    m_sourceLanguage = language;
-    sourceLanguagePopup->setCurrentIndex(
-        sourceLanguagePopup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    sourceTextEdit->setLanguage(language.isoCode());
-}
-
-void RVEditorView::setSourceLanguage(const QString &isoCode)
-{
-    if (omx::WebLanguageManager *languages = omx::WebLanguageManager::instance())
-        setSourceLanguage(omx::WebLanguage(languages->languageWithISOCode(isoCode)));
-}
-
-void RVEditorView::setTargetLanguage(const omx::WebLanguage &language)
-{
-    if (language.name() == m_targetLanguage.name())
-        return;
-    m_targetLanguage = language;
-    targetLanguagePopup->setCurrentIndex(
-        targetLanguagePopup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    targetTextEdit->setLanguage(language.isoCode());
-    transliterationCheckBox->setEnabled(supportsTransliteration(language));
-}
-
-void RVEditorView::setTargetLanguage(const QString &isoCode)
-{
-    if (omx::WebLanguageManager *languages = omx::WebLanguageManager::instance())
-        setTargetLanguage(omx::WebLanguage(languages->languageWithISOCode(isoCode)));
-}
-
-void RVEditorView::setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to)
-{
-    if (from.name() != m_sourceLanguage.name())
-        setSourceLanguage(from);
-    if (to.name() != m_targetLanguage.name())
-        setTargetLanguage(to);
-}
-
-void RVEditorView::sourceLanguageChanged(int index)
-{
-    const omx::WebLanguage language = sourceLanguagePopup->itemData(index, Qt::UserRole).value<omx::WebLanguage>();
-    const omx::WebLanguage target = m_targetLanguage;
-    setLanguages(language, target);
-}
-
-void RVEditorView::targetLanguageChanged(int index)
-{
-    const omx::WebLanguage language = targetLanguagePopup->itemData(index, Qt::UserRole).value<omx::WebLanguage>();
-    const omx::WebLanguage source = m_sourceLanguage;
-    setLanguages(source, language);
+    return static_cast<RVTextEdit *>(RVEditorViewBase::setActiveEdit(kind));
 }
 
 void RVEditorView::enableSwitchLanguageButton(int index)
 {
     // No switching while the source is the automatic detection.
     enableAction(RVActionManager::SwitchLanguages, index != 0);
-}
-
-void RVEditorView::switchLanguages()
-{
-    const QString sourceText = sourceTextEdit->toPlainText();
-    const QString translationText = targetTextEdit->toPlainText();
-    // The document was modified if either pane was.
-    const bool modified = isModified();
-    replacePaneText(sourceTextEdit, translationText, modified);
-    replacePaneText(targetTextEdit, sourceText, modified);
-    const omx::WebLanguage from = m_targetLanguage;
-    const omx::WebLanguage to = m_sourceLanguage;
-    setLanguages(from, to);
 }
 
 void RVEditorView::loadSettings()
@@ -258,7 +152,7 @@ void RVEditorView::loadSettings()
     const QFont editorFont = settings->editorFont();
     sourceTextEdit->setFont(editorFont);
     targetTextEdit->setFont(editorFont);
-    enableSpellChecking(settings->spellCheck());
+    setSpellCheckOnTypeEnabled(settings->spellCheck());
 }
 
 void RVEditorView::reloadSettings()
@@ -270,18 +164,17 @@ void RVEditorView::reloadSettings()
 
 void RVEditorView::enableSpellChecking(bool enable)
 {
-    sourceTextEdit->setSpellCheckEnabled(enable);
-    targetTextEdit->setSpellCheckEnabled(enable);
+    setSpellCheckOnTypeEnabled(enable);
 }
 
 void RVEditorView::chooseFont()
 {
-    if (!m_activeTextEdit)
+    if (!activePane())
         return;
     bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, m_activeTextEdit->font(), this);
+    const QFont font = QFontDialog::getFont(&accepted, activePane()->font(), this);
     if (accepted)
-        m_activeTextEdit->setFont(font);
+        activePane()->setFont(font);
 }
 
 void RVEditorView::translate()
@@ -298,8 +191,7 @@ void RVEditorView::translate()
 
 void RVEditorView::translate(const QString &text)
 {
-    replacePaneText(sourceTextEdit, text, sourceTextEdit->isModified());
-    translate();
+    RVEditorViewBase::translate(text);
 }
 
 void RVEditorView::translationProcessFinished()
@@ -314,7 +206,7 @@ void RVEditorView::transliterationCheckBoxClicked()
 
 void RVEditorView::translationProcessFinishedWithError(const QString &reason)
 {
-    emit notifyErrorOccured(tr("Sorry, the translation failed."), reason);
+    reportTranslationFailure(reason);
 }
 
 void RVEditorView::enableTranslateButton()
@@ -324,27 +216,55 @@ void RVEditorView::enableTranslateButton()
     enableAction(RVActionManager::Translate, enable);
 }
 
+// Focus leaving a pane keeps it active: the window's edit commands go on
+// acting on it from the pop-ups, the buttons and other windows.
 void RVEditorView::textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus)
 {
-    // Focus leaving a pane keeps it active: the window's edit commands go on
-    // acting on it from the pop-ups, the buttons and other windows.
-    if (hasFocus) {
-        m_activeTextEdit = textEdit;
-        emit notifyActiveTextEditDidChanged(textEdit);
-    }
+    paneFocusChanged(textEdit, hasFocus);
     validateActions();
+}
+
+void RVEditorView::activePaneChanged(RVTextPane *pane)
+{
+    emit notifyActiveTextEditDidChanged(static_cast<RVTextEdit *>(pane));
+}
+
+void RVEditorView::paneChanged()
+{
+    validateActions();
+}
+
+void RVEditorView::sourceTextChanged()
+{
+    enableTranslateButton();
+}
+
+void RVEditorView::paneCursorMoved(int kind)
+{
+    if (kind == SourceEdit)
+        emit notifySourceCursorPositionChanged();
+    else
+        emit notifyTranslationCursorPositionChanged();
+}
+
+void RVEditorView::misspelledWordFound(const QString &word)
+{
+    emit notifyMisspelledWordChanged(word);
 }
 
 void RVEditorView::validateActions()
 {
-    RVTextEdit *pane = m_activeTextEdit;
-    enableAction(RVActionManager::EditUndo, pane && pane->canUndo());
-    enableAction(RVActionManager::EditRedo, pane && pane->canRedo());
-    enableAction(RVActionManager::EditCut, pane && pane->hasSelection());
-    enableAction(RVActionManager::EditCopy, pane && pane->hasSelection());
-    enableAction(RVActionManager::EditPaste, pane && pane->canPaste());
-    enableAction(RVActionManager::EditDelete, pane && pane->hasSelection());
-    enableAction(RVActionManager::EditSelectAll, pane && !pane->toPlainText().isEmpty());
+    static const struct {
+        int id;
+        EditCommand command;
+    } editActions[] = {
+        { RVActionManager::EditUndo, EditCommand::Undo },   { RVActionManager::EditRedo, EditCommand::Redo },
+        { RVActionManager::EditCut, EditCommand::Cut },     { RVActionManager::EditCopy, EditCommand::Copy },
+        { RVActionManager::EditPaste, EditCommand::Paste }, { RVActionManager::EditDelete, EditCommand::Delete },
+        { RVActionManager::EditSelectAll, EditCommand::SelectAll },
+    };
+    for (const auto &editAction : editActions)
+        enableAction(editAction.id, isEditCommandEnabled(editAction.command));
     for (int id : { RVActionManager::MakeTextBigger, RVActionManager::ZoomIn, RVActionManager::MakeTextSmaller,
                     RVActionManager::ZoomOut, RVActionManager::ActualTextSize, RVActionManager::ZoomReset,
                     RVActionManager::TextFont })
@@ -361,12 +281,6 @@ void RVEditorView::enableAction(int id, bool enable)
 {
     if (QAction *action = m_actionManager ? m_actionManager->action(id) : nullptr)
         action->setEnabled(enable);
-}
-
-void RVEditorView::saveState(RVDocumentState &state) const
-{
-    state = RVDocumentState(m_sourceLanguage.isoCode(), sourceTextEdit->toPlainText(), m_targetLanguage.isoCode(),
-                            targetTextEdit->toPlainText());
 }
 
 void RVEditorView::reportError(const QString &message, const QString &hint)

@@ -15,6 +15,7 @@
 class RVActionManager;
 class RVTranslator;
 
+// rilvane-classic's editor view.
 // The central widget of a classic main window: one document, its two panes
 // with their language pop-ups, the transliteration check box and the
 // Translate button. It translates through its own RVTranslator, keeps the
@@ -39,18 +40,10 @@ public:
     RVTextEdit *activeTextEdit() const override;
     RVTextEdit *setActiveEdit(int kind) override;
 
-    void setSourceLanguage(const omx::WebLanguage &language);
-    void setSourceLanguage(const QString &isoCode) override;
-    void setTargetLanguage(const omx::WebLanguage &language);
-    void setTargetLanguage(const QString &isoCode) override;
-    void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
-    void switchLanguages();
     using RVEditorViewBase::setTranslationText;
 
     void loadSettings();
     void chooseFont();
-
-    void saveState(RVDocumentState &state) const override;
 
 signals:
     void notifyNameChanged(const QString &name);
@@ -65,13 +58,18 @@ public slots:
     void activate();
     void validateActions();
     void reloadSettings();
-    void translate();
+    void translate() override;
     void translate(const QString &text);
     // Spelling while typing in both panes; the window's action 31 drives it.
     void enableSpellChecking(bool enable);
 
 protected:
     void reportError(const QString &message, const QString &hint) override;
+    void paneChanged() override;
+    void sourceTextChanged() override;
+    void paneCursorMoved(int kind) override;
+    void misspelledWordFound(const QString &word) override;
+    void activePaneChanged(RVTextPane *pane) override;
 
 private slots:
     void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
@@ -80,8 +78,6 @@ private slots:
     void transliterationCheckBoxClicked();
     void enableTranslateButton();
     void enableSwitchLanguageButton(int index);
-    void sourceLanguageChanged(int index);
-    void targetLanguageChanged(int index);
 
 private:
     void adaptForm();
@@ -90,7 +86,6 @@ private:
 
     RVActionManager *m_actionManager;
     RVTranslator *m_translator;
-    RVTextEdit *m_activeTextEdit;
     QString m_documentName;
     QString m_filePath;
 };

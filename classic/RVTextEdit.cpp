@@ -4,32 +4,15 @@
 
 RVTextEdit::RVTextEdit(QWidget *parent)
     : RVSpellCheckTextEdit(parent)
-    , m_translator(nullptr)
 {
 }
 
-RVTextEdit::~RVTextEdit()
-{
-    m_translator = nullptr;
-}
-
-void RVTextEdit::removeSelectedText()
-{
-    QTextCursor cursor = textCursor();
-    cursor.removeSelectedText();
-    setTextCursor(cursor);
-}
+RVTextEdit::~RVTextEdit() = default;
 
 void RVTextEdit::setTranslator(RVTranslator *translator)
 {
-    m_translator = translator;
-}
-
-QVariant RVTextEdit::loadResource(int type, const QUrl &name)
-{
-    if (m_translator && isTransliterationImage(type, name))
-        return QVariant(renderTextImage(m_translator->transliteration()));
-    return RVSpellCheckTextEdit::loadResource(type, name);
+    setTransliterationSource(translator ? std::function<QString()>([translator] { return translator->transliteration(); })
+                                        : nullptr);
 }
 
 void RVTextEdit::focusInEvent(QFocusEvent *event)

@@ -5,6 +5,7 @@
 
 class RVTranslator;
 
+// rilvane-classic's text pane.
 // A text pane of the classic editor view: the shared pane with focus
 // reports for every reason and, on the translation pane, the picture of the
 // transliteration. Saving and translating take the plain text, also of
@@ -17,8 +18,6 @@ public:
     explicit RVTextEdit(QWidget *parent = nullptr);
     ~RVTextEdit() override;
 
-    void removeSelectedText();
-
     void setTranslator(RVTranslator *translator);
 
 signals:
@@ -27,10 +26,6 @@ signals:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    QVariant loadResource(int type, const QUrl &name) override;
-
-private:
-    RVTranslator *m_translator;
 };
 
 #endif

@@ -3,22 +3,30 @@
 
 #include "common/RVEdition.h"
 #include "common/RVSpellCheckView.h"
+#include "common/RVTextPane.h"
 
 #include "omx/WebLanguage.h"
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
+class QComboBox;
+class QObject;
 class QTextEdit;
 class QWidget;
 class RVDocumentState;
-class RVTextPane;
+struct RVEditionTraits;
 
-// What the editor views of both programs do alike with their two panes and
-// their document: which pane is active, clearing, the modified state, zoom,
-// the edit commands on the active pane (nothing happens without one), the
-// languages, text files and the document file, and printing. Each program's
-// RVEditorView is the widget with the form, and answers the hooks below.
+// What the editor views of both programs do alike with their form and their
+// document: which pane is active, clearing, the modified state, zoom, the
+// edit commands on the active pane (nothing happens without one) and their
+// enabling, the languages with their pop-ups, switching them, spelling while
+// typing, putting texts into the panes, text files and the document file,
+// and printing. Each program's RVEditorView is the widget with the form and
+// the translator, and answers the hooks below; RVEditionTraits holds where
+// the two part.
 class RVEditorViewBase : public RVSpellCheckView
 {
 public:
@@ -29,7 +37,13 @@ public:
         TranslationContent = 2
     };
 
+    // The edit commands whose enabling follows the panes.
+    enum class EditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+
     int activeEditKind() const override;
+    // TranslationEdit makes the translation pane active, any other kind the
+    // source pane; the pane takes the focus.
+    RVTextPane *setActiveEdit(int kind) override;
 
     void clear();
     bool isModified() const;
@@ -46,11 +60,31 @@ public:
     void copy();
     void paste();
     void selectAll();
+    // Deletes the active pane's selection.
+    void removeSelectedText();
+    bool isEditCommandEnabled(EditCommand command) const;
 
     omx::WebLanguage sourceLanguage() const;
     omx::WebLanguage targetLanguage() const;
-    virtual void setSourceLanguage(const QString &isoCode) = 0;
-    virtual void setTargetLanguage(const QString &isoCode) = 0;
+    // The language is stored before its pop-up moves: the pop-up's change
+    // comes back through setLanguages, which must find nothing to change.
+    void setSourceLanguage(const omx::WebLanguage &language);
+    void setSourceLanguage(const QString &isoCode);
+    void setTargetLanguage(const omx::WebLanguage &language);
+    void setTargetLanguage(const QString &isoCode);
+    // Sets the languages that differ; rilvane marks the document modified
+    // when one did.
+    void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
+    // The texts and the languages trade places; each pane's change can be
+    // undone, and the document stays modified when it was.
+    void switchLanguages();
+
+    // Spelling while typing, in both panes.
+    void setSpellCheckOnTypeEnabled(bool enable);
+
+    // Puts the text into the source pane and translates it.
+    void translate(const QString &text);
+    virtual void translate() = 0;
 
     // The document's path (empty for a new document).
     virtual void setFileName(const QString &path) = 0;
@@ -65,7 +99,7 @@ public:
     // Written atomically: on failure the file, the name and the modified
     // state stay as they were.
     bool writeDocument(const QString &path);
-    virtual void saveState(RVDocumentState &state) const = 0;
+    void saveState(RVDocumentState &state) const;
     void restoreState(const RVDocumentState &state);
 
     // Asks for a printer, then prints kind SourceContent the source pane,
@@ -74,10 +108,30 @@ public:
     void print(int kind);
 
 protected:
-    // The view with its two panes and its transliteration box, once its form
-    // is set up.
-    void setPanes(QWidget *view, RVEdition edition, RVTextPane *source, RVTextPane *target,
-                  QAbstractButton *transliterationBox);
+    // The form's widgets that the shared code works on.
+    struct Form {
+        RVTextPane *sourcePane;
+        RVTextPane *targetPane;
+        QComboBox *sourcePopup;
+        QComboBox *targetPopup;
+        QAbstractButton *transliterationBox;
+        QAbstractButton *translateButton;
+    };
+
+    // The view with its form, once the form is set up; fills the pop-ups.
+    void setForm(QWidget *view, RVEdition edition, const Form &form);
+    // Connects the pop-ups and the panes to the shared code and the hooks.
+    void connectForm();
+    // The form's widgets, and the others given, report to the view no more:
+    // the children outlive this part of the view, and what they signal while
+    // QWidget deletes them (a pane losing the focus) must not reach it.
+    void disconnectForm(std::initializer_list<const QObject *> others = {});
+
+    const RVEditionTraits &edition() const;
+    RVTextPane *activePane() const;
+    // A pane has taken or lost the focus.
+    void paneFocusChanged(RVTextPane *pane, bool hasFocus);
+
     // Whether the language has a transliteration to show.
     static bool supportsTransliteration(const omx::WebLanguage &language);
     // Puts the translation into the translation pane, marked modified, and
@@ -88,22 +142,37 @@ protected:
     // of the event loop before the pane is whole, and leaves the pane as the
     // user's typing would: modified when it was, or when its text changed.
     static void replacePaneText(RVTextPane *pane, const QString &text, bool wasModified);
-    // A failed file operation, with its message and hint.
+    // The report of a translation that ended without a result.
+    void reportTranslationFailure(const QString &reason);
+
+    // A failed file operation or translation, with its message and hint.
     virtual void reportError(const QString &message, const QString &hint) = 0;
+    // A pane's language was set (SourceEdit or TranslationEdit).
+    virtual void paneLanguageSet(int kind, const QString &isoCode);
+    // A pane's text or selection changed, or its undo availability.
+    virtual void paneChanged() = 0;
+    // The source pane's text changed.
+    virtual void sourceTextChanged() = 0;
+    // A pane's cursor moved (SourceEdit or TranslationEdit).
+    virtual void paneCursorMoved(int kind) = 0;
+    // A pane has found a misspelling for the spelling dialog.
+    virtual void misspelledWordFound(const QString &word) = 0;
+    // The pane that has become the active one.
+    virtual void activePaneChanged(RVTextPane *pane) = 0;
 
     omx::WebLanguage m_sourceLanguage;
     omx::WebLanguage m_targetLanguage;
 
 private:
-    RVTextPane *activePane() const;
     // Runs an edit command of the active pane, if there is one.
     void runOnActivePane(void (QTextEdit::*command)());
+    void sourceLanguageChanged(int index);
+    void targetLanguageChanged(int index);
 
     QWidget *m_view = nullptr;
-    QAbstractButton *m_transliterationBox = nullptr;
     RVEdition m_edition = RVEdition::Current;
-    RVTextPane *m_sourcePane = nullptr;
-    RVTextPane *m_targetPane = nullptr;
+    Form m_form = {};
+    RVTextPane *m_activePane = nullptr;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "common/RVTextPane.h"
 
 #include "common/Logging.h"
+#include "common/RVEditionTraits.h"
 #include "common/RVMisspellingSearch.h"
 #include "common/RVTextFile.h"
 #include "common/RVWaitCursor.h"
@@ -182,6 +183,13 @@ bool RVTextPane::hasSelection() const
     return textCursor().hasSelection();
 }
 
+void RVTextPane::removeSelectedText()
+{
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
 bool RVTextPane::isModified() const
 {
     return document()->isModified();
@@ -235,9 +243,17 @@ QImage RVTextPane::renderTextImage(const QString &text)
     return image;
 }
 
-bool RVTextPane::isTransliterationImage(int type, const QUrl &name)
+void RVTextPane::setTransliterationSource(const std::function<QString()> &transliteration)
 {
-    return !name.isEmpty() && type == QTextDocument::ImageResource && resourceText(name) == QLatin1String(TransliterationImageName);
+    m_transliteration = transliteration;
+}
+
+QVariant RVTextPane::loadResource(int type, const QUrl &name)
+{
+    if (m_transliteration && !name.isEmpty() && type == QTextDocument::ImageResource
+        && resourceText(name) == QLatin1String(TransliterationImageName))
+        return QVariant(renderTextImage(m_transliteration()));
+    return QTextEdit::loadResource(type, name);
 }
 
 bool RVTextPane::readFile(const QString &path)
@@ -250,7 +266,8 @@ bool RVTextPane::readFile(const QString &path)
     }
     {
         // A long text takes a while to lay out; rilvane shows it.
-        QScopedPointer<RVWaitCursor> waitCursor(m_edition == RVEdition::Current ? new RVWaitCursor : nullptr);
+        QScopedPointer<RVWaitCursor> waitCursor(RVEditionTraits::of(m_edition).waitCursorWhileReading ? new RVWaitCursor
+                                                                                                    : nullptr);
         replaceText(text);
     }
     return true;

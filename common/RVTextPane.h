@@ -52,6 +52,11 @@ public:
     bool canUndo() const;
     bool canRedo() const;
     bool hasSelection() const;
+    void removeSelectedText();
+
+    // Where the translation pane takes the transliteration it draws as the
+    // picture "rv_app://translit"; none on the source pane.
+    void setTransliterationSource(const std::function<QString()> &transliteration);
 
     bool isModified() const;
     void setModified(bool modified);
@@ -96,8 +101,9 @@ protected:
     RVTextPane(RVEdition edition, QWidget *parent);
     RVTextPane(RVEdition edition, const QString &text, QWidget *parent);
 
-    // Whether the resource is the picture of the transliteration.
-    static bool isTransliterationImage(int type, const QUrl &name);
+    // The picture of the transliteration, drawn from the transliteration
+    // source; every other resource as QTextEdit loads it.
+    QVariant loadResource(int type, const QUrl &name) override;
 
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A pasted or dropped text shows the wait cursor while it goes in.
@@ -127,6 +133,7 @@ private:
     void reformat(const std::function<void()> &format);
 
     const RVEdition m_edition;
+    std::function<QString()> m_transliteration;
     bool m_canUndo = false;
     bool m_canRedo = false;
     int m_zoomSteps = 0;

@@ -34,55 +34,26 @@ constexpr qreal ViewPointSize = 9.5;
 // The layout orientation setting's value for side by side panes.
 constexpr int HorizontalLayout = Qt::Horizontal;
 
-RVLanguageManager *languageManager()
-{
-    RVLanguageManager *manager = RVLanguageManager::instance();
-    if (!manager)
-        qCWarning(RV_EDITOR) << "no language manager registered: the language pop-ups stay empty";
-    return manager;
-}
-
-omx::WebLanguage languageWithISOCode(const QString &isoCode)
-{
-    const omx::WebLanguageManager *manager = omx::WebLanguageManager::instance();
-    return manager ? manager->languageWithISOCode(isoCode) : omx::WebLanguage();
-}
-
-// The language an item of a pop-up holds; none for no item.
-omx::WebLanguage languageAt(const QComboBox *popup, int index)
-{
-    return popup->itemData(index).value<omx::WebLanguage>();
-}
-
-void selectLanguage(QComboBox *popup, const omx::WebLanguage &language)
-{
-    popup->setCurrentIndex(popup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 } // namespace
 
 RVEditorView::RVEditorView(RVController *controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_translator(nullptr)
-    , m_activeTextEdit(nullptr)
     , m_pristine(false)
     , m_translatorReady(true)
     , m_progressDialog(nullptr)
 {
     setupUi(this);
-    setPanes(this, RVEdition::Current, sourceTextEdit, targetTextEdit, transliterationCheckBox);
+    setForm(this, RVEdition::Current,
+            { sourceTextEdit, targetTextEdit, sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
+              m_translateButton });
     setup();
 }
 
 RVEditorView::~RVEditorView()
 {
-    // The children outlive this part of the view; what they signal while
-    // QWidget deletes them (a pane losing the focus) must not reach it.
-    const QObject *senders[] = {m_progressDialog, sourceLanguagePopup, targetLanguagePopup, transliterationCheckBox,
-                                sourceTextEdit, targetTextEdit, m_translateButton};
-    for (const QObject *sender : senders)
-        disconnect(sender, nullptr, this, nullptr);
+    disconnectForm({ m_progressDialog });
     // The engine reports to the view as its handler: it goes first, while
     // the view is still whole.
     targetTextEdit->setTranslator(nullptr);
@@ -93,7 +64,6 @@ RVEditorView::~RVEditorView()
 void RVEditorView::setup()
 {
     setFileName(QString());
-    m_activeTextEdit = nullptr;
 
     QFont viewFont = font();
     viewFont.setPointSizeF(ViewPointSize);
@@ -103,10 +73,8 @@ void RVEditorView::setup()
     m_translator = engine;
     googleLayout->addWidget(m_translator->widget());
 
-    if (RVLanguageManager *manager = languageManager()) {
-        manager->populatePopup(sourceLanguagePopup, true);
-        manager->populatePopup(targetLanguagePopup, false);
-    }
+    if (!RVLanguageManager::instance())
+        qCWarning(RV_EDITOR) << "no language manager registered: the language pop-ups stay empty";
 
     speakButton->setVisible(false);
     targetTextEdit->setTranslator(m_translator);
@@ -121,32 +89,14 @@ void RVEditorView::setup()
     // request instead.
     m_progressDialog->reset();
 
+    connectForm();
     connect(m_progressDialog, &QProgressDialog::canceled, this, &RVEditorView::cancelTranslationRequest);
-    connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RVEditorView::sourceLanguageChanged);
-    connect(targetLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RVEditorView::targetLanguageChanged);
     connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
-    connect(sourceTextEdit, QOverload<QString, QString>::of(&RVTextEdit::notifyErrorOccured), this,
-            QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured));
-    connect(targetTextEdit, QOverload<QString, QString>::of(&RVTextEdit::notifyErrorOccured), this,
-            QOverload<QString, QString>::of(&RVEditorView::notifyErrorOccured));
-    connect(sourceTextEdit, &RVTextEdit::notifyShowContextMenu, this, &RVEditorView::notifyShowContextMenu);
-    connect(targetTextEdit, &RVTextEdit::notifyShowContextMenu, this, &RVEditorView::notifyShowContextMenu);
-    connect(sourceTextEdit, &RVTextEdit::notifyMisspelledWordFound, this, &RVEditorView::notifyMisspelledWordChanged);
-    connect(targetTextEdit, &RVTextEdit::notifyMisspelledWordFound, this, &RVEditorView::notifyMisspelledWordChanged);
-    connect(sourceTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
-    connect(targetTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
-    connect(sourceTextEdit, &QTextEdit::cursorPositionChanged, this, &RVEditorView::notifySourceCursorPositionChanged);
-    connect(targetTextEdit, &QTextEdit::cursorPositionChanged, this,
-            &RVEditorView::notifyTranslationCursorPositionChanged);
-    connect(sourceTextEdit, &RVTextEdit::notifyModificationChanged, this, &RVEditorView::notifyModificationChanged);
-    connect(targetTextEdit, &RVTextEdit::notifyModificationChanged, this, &RVEditorView::notifyModificationChanged);
-    connect(sourceTextEdit, &QTextEdit::textChanged, this, &RVEditorView::notifyDocumentStateChanged);
-    connect(targetTextEdit, &QTextEdit::textChanged, this, &RVEditorView::notifyDocumentStateChanged);
-    connect(sourceTextEdit, &QTextEdit::selectionChanged, this, &RVEditorView::notifyDocumentStateChanged);
-    connect(targetTextEdit, &QTextEdit::selectionChanged, this, &RVEditorView::notifyDocumentStateChanged);
-    connect(sourceTextEdit, &QTextEdit::textChanged, this, &RVEditorView::enableTranslateButton);
+    for (RVTextEdit *pane : { sourceTextEdit, targetTextEdit }) {
+        connect(pane, &RVTextEdit::notifyShowContextMenu, this, &RVEditorView::notifyShowContextMenu);
+        connect(pane, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
+        connect(pane, &RVTextEdit::notifyModificationChanged, this, &RVEditorView::notifyModificationChanged);
+    }
     connect(m_translateButton, &QPushButton::clicked, this, QOverload<>::of(&RVEditorView::translate));
 
     sourceTextEdit->setFocus(Qt::OtherFocusReason);
@@ -221,14 +171,12 @@ void RVEditorView::setModified(bool modified)
 
 RVTextEdit *RVEditorView::activeTextEdit() const
 {
-    return m_activeTextEdit;
+    return static_cast<RVTextEdit *>(activePane());
 }
 
 RVTextEdit *RVEditorView::setActiveEdit(int kind)
 {
-    m_activeTextEdit = kind == TranslationEdit ? targetTextEdit : sourceTextEdit;
-    m_activeTextEdit->setFocus(Qt::OtherFocusReason);
-    return m_activeTextEdit;
+    return static_cast<RVTextEdit *>(RVEditorViewBase::setActiveEdit(kind));
 }
 
 bool RVEditorView::isSourceEdit(RVTextEdit *textEdit) const
@@ -241,93 +189,46 @@ bool RVEditorView::isSpellCheckEnabled() const
     return sourceTextEdit->isSpellCheckEnabled();
 }
 
-void RVEditorView::setSpellCheckOnTypeEnabled(bool enable)
-{
-    sourceTextEdit->setSpellCheckEnabled(enable);
-    targetTextEdit->setSpellCheckEnabled(enable);
-}
-
 void RVEditorView::textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus)
 {
-    if (hasFocus) {
-        m_activeTextEdit = textEdit;
-        emit notifyActiveTextEditDidChanged(textEdit);
-    } else if (textEdit == m_activeTextEdit) {
-        m_activeTextEdit = nullptr;
-    }
+    paneFocusChanged(textEdit, hasFocus);
 }
 
-// The language is stored before the pop-up moves: the pop-up's change signal
-// comes back through setLanguages, which must find nothing to change.
-void RVEditorView::setSourceLanguage(const omx::WebLanguage &language)
+void RVEditorView::activePaneChanged(RVTextPane *pane)
 {
-    if (language.name() == m_sourceLanguage.name())
-        return;
-    m_sourceLanguage = language;
-    selectLanguage(sourceLanguagePopup, m_sourceLanguage);
-    sourceTextEdit->setLanguage(m_sourceLanguage.isoCode());
-    m_translator->setSourceLanguage(m_sourceLanguage.isoCode());
+    emit notifyActiveTextEditDidChanged(static_cast<RVTextEdit *>(pane));
 }
 
-void RVEditorView::setSourceLanguage(const QString &isoCode)
+// The engine loads its page for the new pair.
+void RVEditorView::paneLanguageSet(int kind, const QString &isoCode)
 {
-    setSourceLanguage(languageWithISOCode(isoCode));
+    if (kind == SourceEdit)
+        m_translator->setSourceLanguage(isoCode);
+    else
+        m_translator->setTargetLanguage(isoCode);
 }
 
-void RVEditorView::setTargetLanguage(const omx::WebLanguage &language)
+void RVEditorView::paneChanged()
 {
-    if (language.name() == m_targetLanguage.name())
-        return;
-    m_targetLanguage = language;
-    selectLanguage(targetLanguagePopup, m_targetLanguage);
-    targetTextEdit->setLanguage(m_targetLanguage.isoCode());
-    // The box keeps its tick while disabled.
-    transliterationCheckBox->setEnabled(supportsTransliteration(m_targetLanguage));
-    m_translator->setTargetLanguage(m_targetLanguage.isoCode());
+    emit notifyDocumentStateChanged();
 }
 
-void RVEditorView::setTargetLanguage(const QString &isoCode)
+void RVEditorView::sourceTextChanged()
 {
-    setTargetLanguage(languageWithISOCode(isoCode));
+    enableTranslateButton();
 }
 
-void RVEditorView::setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to)
+void RVEditorView::paneCursorMoved(int kind)
 {
-    // Copies: the arguments may be the view's own members.
-    const omx::WebLanguage source = from;
-    const omx::WebLanguage target = to;
-    bool changed = false;
-    if (source.name() != m_sourceLanguage.name()) {
-        setSourceLanguage(source);
-        changed = true;
-    }
-    if (target.name() != m_targetLanguage.name()) {
-        setTargetLanguage(target);
-        changed = true;
-    }
-    if (changed)
-        setModified(true);
+    if (kind == SourceEdit)
+        emit notifySourceCursorPositionChanged();
+    else
+        emit notifyTranslationCursorPositionChanged();
 }
 
-void RVEditorView::sourceLanguageChanged(int index)
+void RVEditorView::misspelledWordFound(const QString &word)
 {
-    setLanguages(languageAt(sourceLanguagePopup, index), m_targetLanguage);
-}
-
-void RVEditorView::targetLanguageChanged(int index)
-{
-    setLanguages(m_sourceLanguage, languageAt(targetLanguagePopup, index));
-}
-
-void RVEditorView::switchLanguages()
-{
-    const QString sourceText = sourceTextEdit->toPlainText();
-    const QString translationText = targetTextEdit->toPlainText();
-    // The document was modified if either pane was.
-    const bool modified = isModified();
-    replacePaneText(sourceTextEdit, translationText, modified);
-    replacePaneText(targetTextEdit, sourceText, modified);
-    setLanguages(m_targetLanguage, m_sourceLanguage);
+    emit notifyMisspelledWordChanged(word);
 }
 
 void RVEditorView::toggleOrientation()
@@ -351,8 +252,7 @@ void RVEditorView::translate()
 
 void RVEditorView::translate(QString text)
 {
-    replacePaneText(sourceTextEdit, text, sourceTextEdit->isModified());
-    translate();
+    RVEditorViewBase::translate(text);
 }
 
 void RVEditorView::setTranslatorReady(bool ready)
@@ -415,7 +315,7 @@ void RVEditorView::cancelTranslationRequest()
 void RVEditorView::translationProcessFinishedWithError(QString reason)
 {
     m_progressDialog->reset();
-    emit notifyErrorOccured(tr("Sorry, the translation failed."), reason);
+    reportTranslationFailure(reason);
 }
 
 // Commands
@@ -497,17 +397,19 @@ bool RVEditorView::isActionEnabled(int actionId, QAction *action, bool fallback)
     Q_UNUSED(action);
     switch (actionId) {
     case RVUndoActionId:
-        return m_activeTextEdit && m_activeTextEdit->canUndo();
+        return isEditCommandEnabled(EditCommand::Undo);
     case RVRedoActionId:
-        return m_activeTextEdit && m_activeTextEdit->canRedo();
+        return isEditCommandEnabled(EditCommand::Redo);
     case RVCutActionId:
+        return isEditCommandEnabled(EditCommand::Cut);
     case RVCopyActionId:
+        return isEditCommandEnabled(EditCommand::Copy);
     case RVDeleteActionId:
-        return m_activeTextEdit && m_activeTextEdit->hasSelection();
+        return isEditCommandEnabled(EditCommand::Delete);
     case RVPasteActionId:
-        return sourceTextEdit->canPaste() || targetTextEdit->canPaste();
+        return isEditCommandEnabled(EditCommand::Paste);
     case RVSelectAllActionId:
-        return m_activeTextEdit && !m_activeTextEdit->toPlainText().isEmpty();
+        return isEditCommandEnabled(EditCommand::SelectAll);
     case RVTranslateActionId:
         return !sourceTextEdit->toPlainText().isEmpty();
     case RVUndoSourceTextActionId:
@@ -526,23 +428,7 @@ bool RVEditorView::isActionEnabled(int actionId, QAction *action, bool fallback)
     }
 }
 
-void RVEditorView::removeSelectedText()
-{
-    if (m_activeTextEdit)
-        m_activeTextEdit->removeSelectedText();
-}
-
-// Documents
-
-void RVEditorView::saveState(RVDocumentState &state) const
-{
-    state.insert(RVDocumentState::SourceIsoKey, m_sourceLanguage.isoCode());
-    state.insert(RVDocumentState::SourceTextKey, sourceTextEdit->toPlainText());
-    state.insert(RVDocumentState::TargetIsoKey, m_targetLanguage.isoCode());
-    state.insert(RVDocumentState::TargetTextKey, targetTextEdit->toPlainText());
-}
-
-// Printing
+// Reports
 
 void RVEditorView::reportError(const QString &message, const QString &hint)
 {

@@ -20,6 +20,7 @@ class RVController;
 class RVTextEdit;
 class RVTranslator;
 
+// rilvane's editor view.
 // The central widget of a main window: the source and translation panes with
 // their language pop-ups, the translation engine and its progress dialog. It
 // holds one document (two texts, two languages, a name) and relays the panes'
@@ -61,20 +62,10 @@ public:
     bool isSourceEdit(RVTextEdit *textEdit) const;
     bool isSpellCheckEnabled() const;
 
-    void setSourceLanguage(const omx::WebLanguage &language);
-    void setSourceLanguage(const QString &isoCode) override;
-    void setTargetLanguage(const omx::WebLanguage &language);
-    void setTargetLanguage(const QString &isoCode) override;
-    void setLanguages(const omx::WebLanguage &from, const omx::WebLanguage &to);
-    void switchLanguages();
     void toggleOrientation();
 
     void performAction(int actionId, QAction *action);
     bool isActionEnabled(int actionId, QAction *action, bool fallback) const;
-
-    void removeSelectedText();
-
-    void saveState(RVDocumentState &state) const override;
 
 signals:
     void notifyErrorOccured(QString message, QString hint);
@@ -90,20 +81,23 @@ signals:
 
 public slots:
     void applySettings();
-    void translate();
+    void translate() override;
     void translate(QString text);
 
 protected:
     void reportError(const QString &message, const QString &hint) override;
+    void paneLanguageSet(int kind, const QString &isoCode) override;
+    void paneChanged() override;
+    void sourceTextChanged() override;
+    void paneCursorMoved(int kind) override;
+    void misspelledWordFound(const QString &word) override;
+    void activePaneChanged(RVTextPane *pane) override;
 
 private slots:
     void textEditFocusDidChanged(RVTextEdit *textEdit, bool hasFocus);
     void translationProcessFinishedWithError(QString reason);
     void transliterationCheckBoxClicked();
     void enableTranslateButton();
-    void sourceLanguageChanged(int index);
-    void targetLanguageChanged(int index);
-    void setSpellCheckOnTypeEnabled(bool enable);
     void cancelTranslationRequest();
 
 private:
@@ -113,7 +107,6 @@ private:
 
     RVController *m_controller;
     RVTranslator *m_translator;
-    RVTextEdit *m_activeTextEdit;
     bool m_pristine;
     QString m_fileName;
     bool m_translatorReady;

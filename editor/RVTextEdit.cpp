@@ -40,12 +40,8 @@ void RVTextEdit::setUp()
 
 void RVTextEdit::setTranslator(RVTranslator *translator)
 {
-    m_translator = translator;
-}
-
-void RVTextEdit::removeSelectedText()
-{
-    textCursor().removeSelectedText();
+    setTransliterationSource(translator ? std::function<QString()>([translator] { return translator->transliteration(); })
+                                        : nullptr);
 }
 
 void RVTextEdit::focusInEvent(QFocusEvent *event)
@@ -69,11 +65,4 @@ void RVTextEdit::reportFocus(QFocusEvent *event, bool hasFocus)
 void RVTextEdit::showContextMenuWithoutSpelling(QContextMenuEvent *event, const QTextCursor &)
 {
     emit notifyShowContextMenu(this, event->globalPos());
-}
-
-QVariant RVTextEdit::loadResource(int type, const QUrl &name)
-{
-    if (m_translator && isTransliterationImage(type, name))
-        return QVariant(renderTextImage(m_translator->transliteration()));
-    return RVTextPane::loadResource(type, name);
 }

@@ -8,6 +8,7 @@
 
 class RVTranslator;
 
+// rilvane's text pane.
 // One of the editor view's two plain-text panes: the shared pane with focus
 // reports for the mouse and window activation only, the modified flag as a
 // signal, the controller's context menu over a correct word, and on the
@@ -24,8 +25,6 @@ public:
     // The translator whose transliteration the pane draws; not owned.
     void setTranslator(RVTranslator *translator);
 
-    void removeSelectedText();
-
     // The pane reports file errors with a hint, through the shared pane.
     using RVTextPane::notifyErrorOccured;
 
@@ -39,13 +38,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showContextMenuWithoutSpelling(QContextMenuEvent *event, const QTextCursor &word) override;
-    QVariant loadResource(int type, const QUrl &name) override;
 
 private:
     void setUp();
     void reportFocus(QFocusEvent *event, bool hasFocus);
-
-    RVTranslator *m_translator = nullptr;
 };
 
 #endif
