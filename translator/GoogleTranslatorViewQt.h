@@ -39,9 +39,10 @@ class RVTranslatorNetwork;
 // (translationChanged()), a cancel, or a failure after a bounded wait
 // (setTranslatorReady(true), then translationFailed(reason)). What the page
 // reports outside a request is dropped, unless translate-as-you-type is on,
-// where the page answers by itself. A request made
-// while no page is usable waits for the page; a new request drops the one
-// before it. The bounds are settings of the framework's store.
+// where the page answers by itself. A request made while no page is usable
+// waits for the page; a text of blanks alone ends at once with an empty
+// result; a new request drops the one before it. The bounds are settings of
+// the framework's store.
 class GoogleTranslatorViewQt : public QWebView, public RVTranslator
 {
     Q_OBJECT
