@@ -3,13 +3,8 @@
 #include <QWidget>
 
 RVTranslator::RVTranslator(QWidget *parent)
-    : omx::GoogleTranslator(parent)
+    : RVServiceTranslator(parent)
 {
 }
 
 RVTranslator::~RVTranslator() = default;
-
-bool RVTranslator::wantsTransliteration() const
-{
-    return true;
-}

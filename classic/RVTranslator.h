@@ -1,22 +1,22 @@
 #ifndef RV_CLASSIC_RVTRANSLATOR_H
 #define RV_CLASSIC_RVTRANSLATOR_H
 
-#include "omx/web/GoogleTranslator.h"
+#include "translator/RVServiceTranslator.h"
 
 class QWidget;
 
-// The translation engine of a classic editor view: the network translator,
-// asked for the romanisation of every translation too, which the translation
-// pane draws under the text.
-class RVTranslator : public omx::GoogleTranslator
+// rilvane-classic's translator, unrelated to rilvane's RVTranslator interface.
+// The translation engine of a classic editor view: the client of the
+// service's web API that rilvane's own page uses too, asking for the
+// romanisation of every translation, which the translation pane draws under
+// the text.
+class RVTranslator : public RVServiceTranslator
 {
     Q_OBJECT
 
 public:
     explicit RVTranslator(QWidget *parent);
     ~RVTranslator() override;
-
-    bool wantsTransliteration() const override;
 };
 
 #endif

@@ -3,9 +3,10 @@
 
 #include "omx/web/GoogleTranslator.h"
 
-// The client of the service's web API behind our own translation page: the
-// request of rilvane-classic, asking for the romanisation as well, which the
-// page shows as the transliteration.
+// The client of the service's web API behind our own translation page, and
+// rilvane-classic's translator (classic/RVTranslator): it asks for the
+// romanisation as well, which the page and the classic translation pane show
+// as the transliteration.
 class RVServiceTranslator : public omx::GoogleTranslator
 {
     Q_OBJECT
