@@ -32,33 +32,25 @@ const char CopyrightYears[] = "2011-2016";
 const char DocumentSuffix[] = ".rvd";
 const char TextSuffix[] = ".txt";
 
-QString documentFilter()
-{
-    return QObject::tr("Translation Document") + QStringLiteral(" (*.rvd)");
-}
-
-QString textFilter()
-{
-    return QObject::tr("Text File") + QStringLiteral(" (*.txt)");
-}
-
 } // namespace
 
 QString getOpenDocumentFileName(QWidget *parent)
 {
-    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Translation Document"), documentFilter());
+    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Translation Document"),
+                                            RVFileDialog::documentFileFilter(RVEdition::Classic));
 }
 
 QString getOpenTextFileName(QWidget *parent)
 {
-    const QString filter = textFilter() + QStringLiteral(";;") + QObject::tr("All files") + QStringLiteral(" (*.*)");
-    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Text File"), filter);
+    return RVFileDialog::askForOpenFileName(parent, QObject::tr("Open Text File"),
+                                            RVFileDialog::textOrAnyFileFilter(RVEdition::Classic));
 }
 
 QString getSaveDocumentFileName(QWidget *parent, const QString &name)
 {
     const QString path = RVFileDialog::askForSaveFileName(parent, QObject::tr("Save Translation Document as"),
-                                                          documentFilter(), name, QLatin1String(DocumentSuffix));
+                                                          RVFileDialog::documentFileFilter(RVEdition::Classic), name,
+                                                          QLatin1String(DocumentSuffix));
     if (!path.isEmpty())
         omq::QtSingleApplication::instance()->backupOpenDocument(path, qobject_cast<QMainWindow *>(parent));
     return path;
@@ -66,7 +58,7 @@ QString getSaveDocumentFileName(QWidget *parent, const QString &name)
 
 QString getSaveTextFileName(QWidget *parent, const QString &caption, const QString &name)
 {
-    return RVFileDialog::askForSaveFileName(parent, caption, textFilter(), name, QLatin1String(TextSuffix));
+    return RVFileDialog::askForSaveFileName(parent, caption, RVFileDialog::textFileFilter(), name, QLatin1String(TextSuffix));
 }
 
 RVApplication::RVApplication(int &argc, char **argv)

@@ -19,6 +19,10 @@ struct RVEditionTraits {
     // The wait cursor shows while a document or a text file goes into a
     // pane.
     bool waitCursorWhileReading;
+    // The names of the file dialogs' document and all-files filters,
+    // translated in the context "QObject".
+    const char *documentFilterName;
+    const char *allFilesFilterName;
 
     static const RVEditionTraits &of(RVEdition edition);
 };

@@ -1,5 +1,7 @@
 #include "common/RVFileDialog.h"
 
+#include "common/RVEditionTraits.h"
+
 #include "common/Logging.h"
 
 #include "omx/Settings.h"
@@ -83,6 +85,24 @@ QStringList RVFileDialog::exec(QFileDialog &dialog, const QString &proposedFile)
             return QStringList();
         return dialog.selectedFiles();
     });
+}
+
+QString RVFileDialog::textFileFilter()
+{
+    return QCoreApplication::translate("QObject", "Text File") + QStringLiteral(" (*.txt)");
+}
+
+QString RVFileDialog::documentFileFilter(RVEdition edition)
+{
+    return QCoreApplication::translate("QObject", RVEditionTraits::of(edition).documentFilterName)
+        + QStringLiteral(" (*.rvd)");
+}
+
+QString RVFileDialog::textOrAnyFileFilter(RVEdition edition)
+{
+    return textFileFilter() + QStringLiteral(";;")
+        + QCoreApplication::translate("QObject", RVEditionTraits::of(edition).allFilesFilterName)
+        + QStringLiteral(" (*.*)");
 }
 
 QString RVFileDialog::startFolder()

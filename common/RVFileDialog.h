@@ -1,6 +1,8 @@
 #ifndef RV_COMMON_RVFILEDIALOG_H
 #define RV_COMMON_RVFILEDIALOG_H
 
+#include "common/RVEdition.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,12 @@ public:
     // dialogs remember (omx::Settings::lastFileDirectory), or, when none is
     // remembered or it is gone, the user's documents folder, else home.
     static QString startFolder();
+
+    // The file-type filters of both programs' dialogs.
+    static QString textFileFilter();
+    static QString documentFileFilter(RVEdition edition);
+    // The text-file filter, then all files.
+    static QString textOrAnyFileFilter(RVEdition edition);
 
     // rilvane-classic's dialogs. They start in startFolder() and remember the
     // folder of the file chosen. The save dialog proposes name there (an

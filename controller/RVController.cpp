@@ -303,20 +303,12 @@ void RVController::onChangeLanguages(omx::WebLanguage from, omx::WebLanguage to)
 
 QString RVController::textFileFilter()
 {
-    return QCoreApplication::translate("QObject", "Text File") + QStringLiteral(" (*.txt)");
+    return RVFileDialog::textFileFilter();
 }
 
 QString RVController::documentFileFilter()
 {
-    return QCoreApplication::translate("QObject", "Rilvane Document") + QStringLiteral(" (*.rvd)");
-}
-
-QString RVController::fileFilters()
-{
-    QStringList filters{ documentFileFilter(), textFileFilter() };
-    filters.sort();
-    return QCoreApplication::translate("QObject", "All Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;")
-        + filters.join(QStringLiteral(";;"));
+    return RVFileDialog::documentFileFilter(RVEdition::Current);
 }
 
 void RVController::openFile(const QString &path)

@@ -69,7 +69,6 @@ public:
 
     static QString textFileFilter();
     static QString documentFileFilter();
-    static QString fileFilters();
 
     void validateAction(int id, QAction *action, bool enabled);
     void validateActions();
