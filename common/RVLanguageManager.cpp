@@ -41,12 +41,7 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
     const auto languages = google()->sortedLanguages();
     for (const omx::WebLanguage &from : languages) {
         QMenu *subMenu = menu->addMenu(from.icon(), from.name());
-        // The classic window that receives the entries has the slot; it is
-        // known only here.
-        if (m_edition == RVEdition::Classic)
-            connect(subMenu->menuAction(), SIGNAL(hovered()), actionParent, SLOT(languageSubMenuAboutToShow()));
-        else
-            connect(subMenu->menuAction(), &QAction::hovered, this, &RVLanguageManager::onLanguageSubMenuAboutToShow);
+        connect(subMenu->menuAction(), &QAction::hovered, this, &RVLanguageManager::onLanguageSubMenuAboutToShow);
         for (const omx::WebLanguage &to : languages) {
             if (to.name() == from.name())
                 continue;

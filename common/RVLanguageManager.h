@@ -28,10 +28,9 @@ public:
     void populatePopup(QComboBox *popup, bool withAutoEntry);
     bool supportsFeature(const omx::WebLanguage &language);
 
-    // In rilvane, choosing an entry emits notifyChangeLanguages. In
-    // rilvane-classic, each sub-menu's hovered() goes to the action parent's
-    // slot languageSubMenuAboutToShow() and the entries are left to the menu's
-    // owner.
+    // A sub-menu shows its entries' flags once it is hovered. In rilvane,
+    // choosing an entry emits notifyChangeLanguages; in rilvane-classic the
+    // entries are left to the menu's owner.
     void populateLanguageMenu(QMenu *menu, QObject *actionParent);
 
     // The flags of a language sub-menu's entries, shown once the user

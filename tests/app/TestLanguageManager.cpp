@@ -36,18 +36,6 @@ private:
     QStringList m_names;
 };
 
-// Stands in for the classic main window, which receives the hovers itself.
-class ClassicWindow : public QObject
-{
-    Q_OBJECT
-
-public:
-    int hovers = 0;
-
-public slots:
-    void languageSubMenuAboutToShow() { ++hovers; }
-};
-
 void TestLanguageManager::initTestCase()
 {
     m_manager = new RVLanguageManager;
@@ -212,14 +200,14 @@ void TestLanguageManager::supportsFeature()
 void TestLanguageManager::classicMenuLeavesEntriesToItsOwner()
 {
     RVLanguageManager classic(RVEdition::Classic);
-    ClassicWindow window;
+    QObject window;
     QSignalSpy spy(&classic, SIGNAL(notifyChangeLanguages(omx::WebLanguage, omx::WebLanguage)));
     QScopedPointer<QMenu> menu(buildMenu(&classic, &window));
 
-    menu->actions().at(3)->hover();
-    QCOMPARE(window.hovers, 1);
-    // The icons are the window's business in the classic edition.
+    // The flags appear on hovering, as in rilvane.
     QVERIFY(!menu->actions().at(3)->menu()->actions().at(0)->isIconVisibleInMenu());
+    menu->actions().at(3)->hover();
+    QVERIFY(menu->actions().at(3)->menu()->actions().at(0)->isIconVisibleInMenu());
 
     menu->actions().at(3)->menu()->actions().at(0)->trigger();
     menu->actions().at(0)->trigger();
