@@ -1,5 +1,6 @@
 #include "common/RVDocumentFile.h"
 
+#include "common/RVEditionTraits.h"
 #include "common/RVByteReader.h"
 #include "common/RVFileSaver.h"
 #include "common/RVLegacyDocumentReader.h"
@@ -428,9 +429,7 @@ bool RVDocumentFile::readOrCheck(const QString &path, RVDocumentState *state)
     case Content::Document:
         break;
     case Content::UnsupportedVersion:
-        setOpenError(path, m_edition == RVEdition::Classic
-                               ? QCoreApplication::translate("RVEditorView", "Your file is not supported by this version of Rilvane.")
-                               : QCoreApplication::translate("RVEditorView", "This Rilvane file version is not supported."));
+        setOpenError(path, QCoreApplication::translate("RVEditorView", RVEditionTraits::of(m_edition).unsupportedVersion));
         return false;
     case Content::Damaged:
         setInvalidDocumentError(path);
@@ -457,9 +456,7 @@ bool RVDocumentFile::write(const QString &path, const RVDocumentState &state)
         if (encodeTo(state, toFile) && saver.commit())
             return true;
     }
-    m_error.message = (m_edition == RVEdition::Classic
-                           ? QCoreApplication::translate("RVEditorView", "Sorry, cannot save file \"%1\".")
-                           : QCoreApplication::translate("RVEditorView", "Could not save file \"%1\"."))
+    m_error.message = QCoreApplication::translate("RVEditorView", RVEditionTraits::of(m_edition).documentSaveError)
                           .arg(fileNameOf(path));
     m_error.hint = saver.errorString();
     return false;
@@ -491,21 +488,16 @@ RVDocumentFile::Content RVDocumentFile::decode(QIODevice *device, RVDocumentStat
 // The messages belong to the editor views that show them, hence their context.
 void RVDocumentFile::setOpenError(const QString &path, const QString &hint)
 {
-    m_error.message = (m_edition == RVEdition::Classic
-                           ? QCoreApplication::translate("RVEditorView", "Sorry, cannot open file \"%1\".")
-                           : QCoreApplication::translate("RVEditorView", "Failed to open file: \"%1\"."))
+    m_error.message = QCoreApplication::translate("RVEditorView", RVEditionTraits::of(m_edition).documentOpenError)
                           .arg(fileNameOf(path));
     m_error.hint = hint;
 }
 
 void RVDocumentFile::setInvalidDocumentError(const QString &path)
 {
-    if (m_edition == RVEdition::Classic) {
-        m_error.message = QCoreApplication::translate("QObject", "Sorry, cannot open file \"%1\".").arg(fileNameOf(path));
-        m_error.hint = QCoreApplication::translate("RVEditorView", "Please verify that your file is a valid Rilvane document.");
-    } else {
-        m_error.message = QCoreApplication::translate("QObject", "Failed to open file: \"%1\".").arg(fileNameOf(path));
-        m_error.hint = QCoreApplication::translate("RVEditorView", "Please make sure that the file is a valid %1 document.")
-                           .arg(QLatin1String(ProductName));
-    }
+    const RVEditionTraits &traits = RVEditionTraits::of(m_edition);
+    m_error.message = QCoreApplication::translate("QObject", traits.damagedDocumentError).arg(fileNameOf(path));
+    m_error.hint = QCoreApplication::translate("RVEditorView", traits.damagedDocumentHint);
+    if (m_error.hint.contains(QLatin1String("%1")))
+        m_error.hint = m_error.hint.arg(QLatin1String(ProductName));
 }

@@ -1,4 +1,6 @@
 #include "common/RVGeneralPreferencePage.h"
+
+#include "common/RVEditionTraits.h"
 #include "ui_RVGeneralPreferencePage.h"
 
 #include "common/RVLanguageManager.h"
@@ -83,11 +85,13 @@ RVGeneralPreferencePage::RVGeneralPreferencePage(QWidget *parent, RVEdition edit
     , m_edition(edition)
 {
     ui->setupUi(this);
-    if (m_edition == RVEdition::Classic) {
+    const RVEditionTraits &traits = RVEditionTraits::of(m_edition);
+    if (traits.olderGeneralPageLayout)
         arrangeClassicForm(ui);
-        ui->m_defaultLanguageLabel->setText(tr("Default Languages"));
-        ui->m_confirmQuitCheckBox->setText(tr("Confirm unsaved changes when closing"));
-    }
+    if (traits.defaultLanguagesLabel)
+        ui->m_defaultLanguageLabel->setText(tr(traits.defaultLanguagesLabel));
+    if (traits.confirmQuitText)
+        ui->m_confirmQuitCheckBox->setText(tr(traits.confirmQuitText));
     RVLanguageManager *languages = RVLanguageManager::instance();
     languages->populatePopup(ui->m_fromLanguageComboBox, true);
     languages->populatePopup(ui->m_toLanguageComboBox, false);
@@ -105,16 +109,12 @@ QString RVGeneralPreferencePage::title() const
 
 QString RVGeneralPreferencePage::description() const
 {
-    if (m_edition == RVEdition::Classic)
-        return tr("General application settings.");
-    return tr("General settings.");
+    return tr(RVEditionTraits::of(m_edition).generalPageDescription);
 }
 
 QIcon RVGeneralPreferencePage::icon() const
 {
-    if (m_edition == RVEdition::Classic)
-        return QIcon(QStringLiteral(":/RV/Images/PrefGeneralIcon.png"));
-    return QIcon(QStringLiteral(":/Preferences/general.png"));
+    return QIcon(QString::fromLatin1(RVEditionTraits::of(m_edition).generalPageIcon));
 }
 
 void RVGeneralPreferencePage::loadSettings()

@@ -1,5 +1,6 @@
 #include "common/RVI18NSupport.h"
 
+#include "common/RVEditionTraits.h"
 #include "common/Logging.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ RVI18NSupport::~RVI18NSupport() = default;
 
 QString RVI18NSupport::translationFilePrefix() const
 {
-    return m_edition == RVEdition::Classic ? QStringLiteral("rv_") : QStringLiteral("Rilvane_");
+    return QString::fromLatin1(RVEditionTraits::of(m_edition).translationFilePrefix);
 }
 
 bool RVI18NSupport::installTranslations(const QString &language)

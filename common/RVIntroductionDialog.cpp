@@ -1,4 +1,6 @@
 #include "common/RVIntroductionDialog.h"
+
+#include "common/RVEditionTraits.h"
 #include "ui_RVIntroductionDialog.h"
 
 #include "common/Logging.h"
@@ -21,12 +23,13 @@ RVIntroductionDialog::RVIntroductionDialog(QWidget *parent, RVEdition edition)
     , ui(new Ui_RVIntroductionDialog)
     , m_edition(edition)
 {
-    if (m_edition == RVEdition::Current)
+    const RVEditionTraits &traits = RVEditionTraits::of(m_edition);
+    if (traits.introductionOnTop)
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     ui->setupUi(this);
-    if (m_edition == RVEdition::Classic) {
-        ui->m_showAtStartupCheckbox->setText(tr("&Show at startup"));
-        // The classic form leaves every focus policy as Qt makes it.
+    if (traits.showAtStartupText)
+        ui->m_showAtStartupCheckbox->setText(tr(traits.showAtStartupText));
+    if (traits.qtFocusDefaults) {
         ui->m_textBrowser->setFocusPolicy(QTextBrowser().focusPolicy());
         ui->m_showAtStartupCheckbox->setFocusPolicy(QCheckBox().focusPolicy());
         ui->m_closeButton->setFocusPolicy(QPushButton().focusPolicy());
@@ -61,10 +64,10 @@ void RVIntroductionDialog::loadPage()
 void RVIntroductionDialog::bringToFront()
 {
     activateWindow();
-    if (m_edition == RVEdition::Classic)
-        raise();
-    else
+    if (RVEditionTraits::of(m_edition).introductionOnTop)
         QTimer::singleShot(RaiseDelayMs, this, &QWidget::raise);
+    else
+        raise();
 }
 
 void RVIntroductionDialog::on_m_closeButton_clicked()

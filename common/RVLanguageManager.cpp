@@ -1,5 +1,7 @@
 #include "common/RVLanguageManager.h"
 
+#include "common/RVEditionTraits.h"
+
 #include "omx/TranslationServiceProvider.h"
 
 #include <QAction>
@@ -52,7 +54,7 @@ void RVLanguageManager::populateLanguageMenu(QMenu *menu, QObject *actionParent)
             subMenu->addAction(entry);
         }
     }
-    if (m_edition == RVEdition::Current)
+    if (RVEditionTraits::of(m_edition).languageMenuEmitsPairs)
         connect(menu, &QMenu::triggered, this, &RVLanguageManager::onLanguagesChangeRequested);
 }
 

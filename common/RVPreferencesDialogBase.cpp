@@ -1,5 +1,6 @@
 #include "common/RVPreferencesDialogBase.h"
 
+#include "common/RVEditionTraits.h"
 #include "common/RVGeneralPreferencePage.h"
 
 #include "omx/NetworkPreferencePage.h"
@@ -16,24 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// How the two editions' dialogs differ in their looks.
-struct Look {
-    int iconSize;
-    // rilvane's list never takes the focus, runs top to bottom and has a
-    // minimum height; rilvane-classic's keeps the list's defaults.
-    bool compactList;
-    int buttonMinimumWidth; // 0: the buttons' own
-    bool lineAboveButtons;
-    bool centredEntries;
-};
-
-Look lookOf(RVEdition edition)
-{
-    if (edition == RVEdition::Classic)
-        return { 60, false, 0, true, false };
-    return { 48, true, 110, false, true };
-}
 
 // Both dialogs' texts keep the context of their class name.
 QString dialogText(const char *text)
@@ -66,16 +49,16 @@ RVPreferencesDialogBase::~RVPreferencesDialogBase() = default;
 
 void RVPreferencesDialogBase::setupUi()
 {
-    const Look look = lookOf(edition);
+    const RVEditionTraits &look = RVEditionTraits::of(edition);
     setWindowTitle(dialogText("Preferences"));
 
     pageList = new QListWidget(this);
     pageList->setViewMode(QListView::IconMode);
-    pageList->setIconSize(QSize(look.iconSize, look.iconSize));
+    pageList->setIconSize(QSize(look.preferencesIconSize, look.preferencesIconSize));
     pageList->setMovement(QListView::Static);
     pageList->setFixedWidth(100);
     pageList->setSpacing(10);
-    if (look.compactList) {
+    if (look.compactPreferencesList) {
         pageList->setFocusPolicy(Qt::NoFocus);
         pageList->setFlow(QListView::TopToBottom);
         pageList->setMinimumHeight(260);
@@ -87,14 +70,14 @@ void RVPreferencesDialogBase::setupUi()
 
     QPushButton *cancelButton = new QPushButton(dialogText("Cancel"), this);
     QPushButton *okButton = new QPushButton(dialogText("OK"), this);
-    if (look.buttonMinimumWidth > 0) {
-        cancelButton->setMinimumWidth(look.buttonMinimumWidth);
-        okButton->setMinimumWidth(look.buttonMinimumWidth);
+    if (look.preferencesButtonMinimumWidth > 0) {
+        cancelButton->setMinimumWidth(look.preferencesButtonMinimumWidth);
+        okButton->setMinimumWidth(look.preferencesButtonMinimumWidth);
     }
     okButton->setDefault(true);
 
     QFrame *line = nullptr;
-    if (look.lineAboveButtons) {
+    if (look.lineAbovePreferencesButtons) {
         line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
     }
@@ -136,7 +119,7 @@ void RVPreferencesDialogBase::addPages()
         addPage(pageList, pages, new omx::NetworkPreferencePage(this)),
         addPage(pageList, pages, new omx::UpdatePreferencePage(this)),
     };
-    if (lookOf(edition).centredEntries) {
+    if (RVEditionTraits::of(edition).centredPreferencesEntries) {
         for (QListWidgetItem *entry : entries)
             entry->setTextAlignment(Qt::AlignHCenter);
     }

@@ -1,5 +1,6 @@
 #include "common/RVTextFile.h"
 
+#include "common/RVEditionTraits.h"
 #include "common/RVFileSaver.h"
 #include "common/RVWaitCursor.h"
 
@@ -64,9 +65,7 @@ bool RVTextFile::open(QFile &file, const QString &path)
 
 void RVTextFile::setReadError(const QString &path, const QString &hint)
 {
-    m_error.message = (m_edition == RVEdition::Classic
-                           ? QCoreApplication::translate("RVTextEdit", "Sorry, cannot read file \"%1\".")
-                           : QCoreApplication::translate("RVTextEdit", "Could not read file \"%1\"."))
+    m_error.message = QCoreApplication::translate("RVTextEdit", RVEditionTraits::of(m_edition).textReadError)
                           .arg(QFileInfo(path).fileName());
     m_error.hint = hint;
 }
@@ -77,9 +76,7 @@ bool RVTextFile::write(const QString &path, const QString &text)
     RVFileSaver saver(path);
     if (saver.save(encode(text)))
         return true;
-    m_error.message = (m_edition == RVEdition::Classic
-                           ? QCoreApplication::translate("RVTextEdit", "Sorry, cannot save file \"%1\".")
-                           : QCoreApplication::translate("RVTextEdit", "Could not save file \"%1\"."))
+    m_error.message = QCoreApplication::translate("RVTextEdit", RVEditionTraits::of(m_edition).textSaveError)
                           .arg(QFileInfo(path).fileName());
     m_error.hint = saver.errorString();
     return false;
