@@ -8,9 +8,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringView>
-#include <QTextBlock>
 #include <QTextCodec>
-#include <QTextDocument>
 #include <QVarLengthArray>
 #include <QVector>
 
@@ -498,34 +496,6 @@ bool RVSpellChecker::isCorrect(const QString &text)
             return false;
     }
     return true;
-}
-
-RVTextRange RVSpellChecker::nextMisspelling(const QString &text, int from)
-{
-    Findings findings;
-    findMisspellings(text, findings);
-    RVTextRange next(-1, 0);
-    for (const Findings::Entry &entry : qAsConst(findings.entries)) {
-        for (int position : entry.occurrences) {
-            if (position < from)
-                continue;
-            if (next.start < 0 || position < next.start || (position == next.start && entry.length > next.length))
-                next = RVTextRange(position, entry.length);
-        }
-    }
-    return next.start < 0 ? RVTextRange() : next;
-}
-
-RVTextRange RVSpellChecker::nextMisspelling(const QTextDocument *document, int position)
-{
-    if (!m_valid || !document)
-        return RVTextRange();
-    for (QTextBlock block = document->findBlock(qMax(0, position)); block.isValid(); block = block.next()) {
-        const RVTextRange found = nextMisspelling(block.text(), qMax(0, position - block.position()));
-        if (found.length > 0)
-            return RVTextRange(block.position() + found.start, found.length);
-    }
-    return RVTextRange();
 }
 
 void RVSpellChecker::saveUserDictionary()

@@ -14,7 +14,6 @@
 
 class Hunspell;
 class QTextCodec;
-class QTextDocument;
 
 // One Hunspell engine for one language code, with the user's dictionary of
 // learned words for that language. Created and owned by RVSpellCheckManager.
@@ -48,18 +47,6 @@ public:
     // appear there.
     QList<RVTextRange> distinctMisspelledWords(const QString &text);
     bool isCorrect(const QString &text);
-
-    // For a search for the next misspelling (the text panes' Find Next) that
-    // agrees with the underlines: the first range of distinctMisspelledWords
-    // that starts at or after from, the longer of two that start together.
-    // Words are split as for the underlines: an apostrophe between two
-    // letters is inside the word ("wasn't" is one word), one-letter words are
-    // never misspelled. A range of length 0 when there is none.
-    RVTextRange nextMisspelling(const QString &text, int from);
-    // The same over a document, block by block as the highlighter sees it,
-    // from a document position to the end (a caller wraps by asking again
-    // from 0). The range's start is a document position.
-    RVTextRange nextMisspelling(const QTextDocument *document, int position);
 
 private:
     struct Findings;

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QScrollBar>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -117,7 +116,6 @@ private slots:
     void emptyDocumentLoadsNoDictionary();
     void learnedWordInOnePane();
     void typingRehighlightsTheBlockOnly();
-    void nextMisspellingWalksTheUnderlines();
     void wholeDocumentPassMatchesPerBlockPass_data();
     void wholeDocumentPassMatchesPerBlockPass();
     void attachedHighlighterFormatsOnce();
@@ -334,35 +332,6 @@ void TestSpellCheckHighlighter::typingRehighlightsTheBlockOnly()
     QVERIFY(edit.document()->findBlockByNumber(200).text().startsWith(QLatin1String("Paragraphx 200")));
     QCOMPARE(underlines(edit, 200), (Ranges { { 0, 10 }, { 24, 3 } }));
     QCOMPARE(underlines(edit, 199), (Ranges { { 23, 3 } }));
-}
-
-void TestSpellCheckHighlighter::nextMisspellingWalksTheUnderlines()
-{
-    QTextEdit edit;
-    edit.setPlainText(QString::fromUtf8("It wasn\u2019t teh dog's bowl, nor teh's.\n\n"
-                                        "'Teh' said q, dgo\u2019s and dogs' teh,cat\nI've seen it"));
-    RVSpellCheckHighlighter *highlighter = new RVSpellCheckHighlighter(&edit);
-    highlighter->changeLanguage(QStringLiteral("en"));
-
-    // Find Next, from the start to the end, stops at every underline once.
-    QSet<int> underlined;
-    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-        for (const RVTextRange &range : underlines(block)) {
-            for (int i = 0; i < range.length; ++i)
-                underlined.insert(block.position() + range.start + i);
-        }
-    }
-    RVSpellChecker *checker = RVSpellCheckManager::instance()->checker(QStringLiteral("en"));
-    QSet<int> found;
-    QStringList words;
-    for (RVTextRange next = checker->nextMisspelling(edit.document(), 0); next.length > 0;
-         next = checker->nextMisspelling(edit.document(), next.start + next.length)) {
-        words << edit.toPlainText().mid(next.start, next.length);
-        for (int i = 0; i < next.length; ++i)
-            found.insert(next.start + i);
-    }
-    QCOMPARE(words, (QStringList { "teh", "teh's", "Teh", QString::fromUtf8("dgo\u2019s"), "teh,cat" }));
-    QCOMPARE(found, underlined);
 }
 
 void TestSpellCheckHighlighter::wholeDocumentPassMatchesPerBlockPass_data()

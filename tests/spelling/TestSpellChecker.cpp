@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextCodec>
-#include <QTextDocument>
 #include <QtTest>
 
 #include <cctype>
@@ -72,9 +71,6 @@ private slots:
     void matchesPlainSearch_data();
     void matchesPlainSearch();
 
-    void nextMisspelling_data();
-    void nextMisspelling();
-    void nextMisspellingInDocument();
 
     void suggestions();
     void encodesThroughTheDictionaryCodec();
@@ -391,45 +387,6 @@ void TestSpellChecker::matchesPlainSearch()
         QCOMPARE(checker->distinctMisspelledWords(text), withoutRepeats(expected));
         QCOMPARE(checker->isCorrect(text), expected.isEmpty());
     }
-}
-
-void TestSpellChecker::nextMisspelling_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<RVTextRange>("expected");
-
-    QTest::newRow("the first misspelling") << "the teh dgo" << 0 << RVTextRange(4, 3);
-    QTest::newRow("one that starts at the position") << "the teh dgo" << 4 << RVTextRange(4, 3);
-    QTest::newRow("one that starts inside is passed over") << "the teh dgo" << 5 << RVTextRange(8, 3);
-    QTest::newRow("the later occurrence of a repeated word") << "teh and teh" << 1 << RVTextRange(8, 3);
-    QTest::newRow("none after the position") << "the teh dgo" << 9 << RVTextRange();
-    QTest::newRow("none at all") << "the cat" << 0 << RVTextRange();
-    QTest::newRow("a misspelled possessive is one word") << "the teh's bowl" << 0 << RVTextRange(4, 5);
-    QTest::newRow("a contraction is no misspelling") << "It wasn't teh" << 0 << RVTextRange(10, 3);
-    QTest::newRow("the longer of two that start together") << "teh teh,cat" << 1 << RVTextRange(4, 7);
-    QTest::newRow("a one-letter word is never one") << "q teh" << 0 << RVTextRange(2, 3);
-}
-
-void TestSpellChecker::nextMisspelling()
-{
-    QFETCH(QString, text);
-    QFETCH(int, from);
-    QFETCH(RVTextRange, expected);
-
-    QCOMPARE(searchChecker(QStringLiteral("en"))->nextMisspelling(text, from), expected);
-}
-
-void TestSpellChecker::nextMisspellingInDocument()
-{
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("the teh\ncat\n\nI've dgo's"));
-    RVSpellChecker *checker = searchChecker(QStringLiteral("en"));
-    QCOMPARE(checker->nextMisspelling(&document, 0), RVTextRange(4, 3));
-    QCOMPARE(checker->nextMisspelling(&document, 5), RVTextRange(18, 5));
-    QCOMPARE(checker->nextMisspelling(&document, 19), RVTextRange());
-    QCOMPARE(checker->nextMisspelling(nullptr, 0), RVTextRange());
-    QCOMPARE(load(QStringLiteral("missing"))->nextMisspelling(&document, 0), RVTextRange());
 }
 
 void TestSpellChecker::suggestions()
