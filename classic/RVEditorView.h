@@ -15,7 +15,7 @@
 class RVActionManager;
 class RVTranslator;
 
-// rilvane-classic's editor view.
+// rilvane-classic's editor view (rilvane's is in editor/).
 // The central widget of a classic main window: one document, its two panes
 // with their language pop-ups, the transliteration check box and the
 // Translate button. It translates through its own RVTranslator, keeps the

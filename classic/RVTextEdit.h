@@ -5,7 +5,7 @@
 
 class RVTranslator;
 
-// rilvane-classic's text pane.
+// rilvane-classic's text pane (rilvane's is in editor/).
 // A text pane of the classic editor view: the shared pane with focus
 // reports for every reason and, on the translation pane, the picture of the
 // transliteration. Saving and translating take the plain text, also of

@@ -9,8 +9,8 @@ class RVSpellCheckPane;
 // type as the result (RVTextEdit *activeTextEdit() const override).
 //
 // The implementing class is a QObject that declares these signals, which the
-// dialog connects by name (the pane type in the signature differs between
-// the two programs):
+// dialog connects through member pointers of the view's own class (the pane
+// type in the signature differs between the two programs):
 //   notifyMisspelledWordChanged(QString word)     a pane found a misspelling
 //   notifyActiveTextEditDidChanged(RVTextEdit*)   a pane became the active one
 //   notifySourceCursorPositionChanged()           the source pane's cursor moved

@@ -20,7 +20,7 @@ class RVController;
 class RVTextEdit;
 class RVTranslator;
 
-// rilvane's editor view.
+// rilvane's editor view (rilvane-classic has its own in classic/).
 // The central widget of a main window: the source and translation panes with
 // their language pop-ups, the translation engine and its progress dialog. It
 // holds one document (two texts, two languages, a name) and relays the panes'

@@ -8,7 +8,7 @@
 
 class RVTranslator;
 
-// rilvane's text pane.
+// rilvane's text pane (rilvane-classic has its own in classic/).
 // One of the editor view's two plain-text panes: the shared pane with focus
 // reports for the mouse and window activation only, the modified flag as a
 // signal, the controller's context menu over a correct word, and on the
