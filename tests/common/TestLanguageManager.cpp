@@ -1,5 +1,4 @@
 #include "common/RVLanguageManager.h"
-#include "editor/RVActionId.h"
 
 #include "omx/TranslationServiceProvider.h"
 
@@ -57,9 +56,10 @@ void TestLanguageManager::cleanupTestCase()
 QMenu *TestLanguageManager::buildMenu(RVLanguageManager *manager, QObject *actionParent)
 {
     QMenu *menu = new QMenu;
-    // The Languages menu's own commands come first, as the menu bar builds it.
-    menu->addAction(QStringLiteral("Reverse Languages"))->setData(int(RVReverseLanguagesActionId));
-    menu->addAction(QStringLiteral("Language Preferences..."))->setData(int(RVLanguagePreferencesActionId));
+    // The Languages menu's own commands come first, as the menu bar builds
+    // it; their data is no language pair.
+    menu->addAction(QStringLiteral("Reverse Languages"))->setData(QStringLiteral("reverse"));
+    menu->addAction(QStringLiteral("Language Preferences..."))->setData(QStringLiteral("preferences"));
     menu->addSeparator();
     manager->populateLanguageMenu(menu, actionParent);
     return menu;
