@@ -100,6 +100,7 @@ void RVEditorView::setup()
     connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RVEditorView::enableSwitchLanguageButton);
     connectForm();
+    relayPaneSignals(this);
     connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
     connect(sourceTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
     connect(targetTextEdit, &RVTextEdit::notifyFocusChanged, this, &RVEditorView::textEditFocusDidChanged);
@@ -146,13 +147,7 @@ void RVEditorView::enableSwitchLanguageButton(int index)
 
 void RVEditorView::loadSettings()
 {
-    RVSettings *settings = RVSettings::instance();
-    setSourceLanguage(settings->sourceLanguageIsoCode());
-    setTargetLanguage(settings->targetLanguageIsoCode());
-    const QFont editorFont = settings->editorFont();
-    sourceTextEdit->setFont(editorFont);
-    targetTextEdit->setFont(editorFont);
-    setSpellCheckOnTypeEnabled(settings->spellCheck());
+    loadFormSettings();
 }
 
 void RVEditorView::reloadSettings()
@@ -237,19 +232,6 @@ void RVEditorView::paneChanged()
 void RVEditorView::sourceTextChanged()
 {
     enableTranslateButton();
-}
-
-void RVEditorView::paneCursorMoved(int kind)
-{
-    if (kind == SourceEdit)
-        emit notifySourceCursorPositionChanged();
-    else
-        emit notifyTranslationCursorPositionChanged();
-}
-
-void RVEditorView::misspelledWordFound(const QString &word)
-{
-    emit notifyMisspelledWordChanged(word);
 }
 
 void RVEditorView::validateActions()

@@ -67,8 +67,6 @@ protected:
     void reportError(const QString &message, const QString &hint) override;
     void paneChanged() override;
     void sourceTextChanged() override;
-    void paneCursorMoved(int kind) override;
-    void misspelledWordFound(const QString &word) override;
     void activePaneChanged(RVTextPane *pane) override;
 
 private slots:

@@ -5,6 +5,7 @@
 #include "common/RVEditionTraits.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVPrinting.h"
+#include "common/RVSettings.h"
 #include "common/RVTextPane.h"
 #include "common/RVWaitCursor.h"
 
@@ -61,12 +62,8 @@ void RVEditorViewBase::connectForm()
     QObject::connect(m_form.targetPopup, QOverload<int>::of(&QComboBox::currentIndexChanged), m_view,
                      [this](int index) { targetLanguageChanged(index); });
     for (RVTextPane *pane : { m_form.sourcePane, m_form.targetPane }) {
-        const int kind = pane == m_form.sourcePane ? SourceEdit : TranslationEdit;
         QObject::connect(pane, &RVTextPane::notifyErrorOccured, m_view,
                          [this](const QString &message, const QString &hint) { reportError(message, hint); });
-        QObject::connect(pane, &RVTextPane::notifyMisspelledWordFound, m_view,
-                         [this](const QString &word) { misspelledWordFound(word); });
-        QObject::connect(pane, &QTextEdit::cursorPositionChanged, m_view, [this, kind] { paneCursorMoved(kind); });
         QObject::connect(pane, &QTextEdit::textChanged, m_view, [this] { paneChanged(); });
         QObject::connect(pane, &QTextEdit::selectionChanged, m_view, [this] { paneChanged(); });
     }
@@ -306,6 +303,21 @@ void RVEditorViewBase::setSpellCheckOnTypeEnabled(bool enable)
 {
     m_form.sourcePane->setSpellCheckEnabled(enable);
     m_form.targetPane->setSpellCheckEnabled(enable);
+}
+
+void RVEditorViewBase::setEditorFont(const QFont &font)
+{
+    m_form.sourcePane->setFont(font);
+    m_form.targetPane->setFont(font);
+}
+
+void RVEditorViewBase::loadFormSettings()
+{
+    const RVSettings *settings = RVSettings::instance();
+    setSourceLanguage(settings->sourceLanguageIsoCode());
+    setTargetLanguage(settings->targetLanguageIsoCode());
+    setEditorFont(settings->editorFont());
+    setSpellCheckOnTypeEnabled(settings->spellCheck());
 }
 
 void RVEditorViewBase::translate(const QString &text)

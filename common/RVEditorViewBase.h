@@ -7,14 +7,15 @@
 
 #include "omx/WebLanguage.h"
 
+#include <QObject>
 #include <QString>
+#include <QTextEdit>
 
 #include <initializer_list>
 
 class QAbstractButton;
 class QComboBox;
-class QObject;
-class QTextEdit;
+class QFont;
 class QWidget;
 class RVDocumentState;
 struct RVEditionTraits;
@@ -81,6 +82,8 @@ public:
 
     // Spelling while typing, in both panes.
     void setSpellCheckOnTypeEnabled(bool enable);
+    // The font of both panes.
+    void setEditorFont(const QFont &font);
 
     // Puts the text into the source pane and translates it.
     void translate(const QString &text);
@@ -122,6 +125,21 @@ protected:
     void setForm(QWidget *view, RVEdition edition, const Form &form);
     // Connects the pop-ups and the panes to the shared code and the hooks.
     void connectForm();
+    // Relays the panes' cursor moves and found misspellings as the view's
+    // own signals, which the spelling dialog hears.
+    template<typename View>
+    void relayPaneSignals(View *view)
+    {
+        QObject::connect(m_form.sourcePane, &QTextEdit::cursorPositionChanged, view,
+                         &View::notifySourceCursorPositionChanged);
+        QObject::connect(m_form.targetPane, &QTextEdit::cursorPositionChanged, view,
+                         &View::notifyTranslationCursorPositionChanged);
+        for (RVTextPane *pane : { m_form.sourcePane, m_form.targetPane })
+            QObject::connect(pane, &RVTextPane::notifyMisspelledWordFound, view, &View::notifyMisspelledWordChanged);
+    }
+    // The default languages, the editor font and spelling while typing from
+    // the settings.
+    void loadFormSettings();
     // The form's widgets, and the others given, report to the view no more:
     // the children outlive this part of the view, and what they signal while
     // QWidget deletes them (a pane losing the focus) must not reach it.
@@ -153,10 +171,6 @@ protected:
     virtual void paneChanged() = 0;
     // The source pane's text changed.
     virtual void sourceTextChanged() = 0;
-    // A pane's cursor moved (SourceEdit or TranslationEdit).
-    virtual void paneCursorMoved(int kind) = 0;
-    // A pane has found a misspelling for the spelling dialog.
-    virtual void misspelledWordFound(const QString &word) = 0;
     // The pane that has become the active one.
     virtual void activePaneChanged(RVTextPane *pane) = 0;
 

@@ -90,6 +90,7 @@ void RVEditorView::setup()
     m_progressDialog->reset();
 
     connectForm();
+    relayPaneSignals(this);
     connect(m_progressDialog, &QProgressDialog::canceled, this, &RVEditorView::cancelTranslationRequest);
     connect(transliterationCheckBox, &QCheckBox::clicked, this, &RVEditorView::transliterationCheckBoxClicked);
     for (RVTextEdit *pane : { sourceTextEdit, targetTextEdit }) {
@@ -108,20 +109,13 @@ void RVEditorView::loadSettings()
     // The engine takes both languages first, in one page load: the view's
     // setters below then leave it nothing to change.
     m_translator->setLanguages(settings->sourceLanguageIsoCode(), settings->targetLanguageIsoCode());
-    setSourceLanguage(settings->sourceLanguageIsoCode());
-    setTargetLanguage(settings->targetLanguageIsoCode());
-    const QFont editorFont = settings->editorFont();
-    sourceTextEdit->setFont(editorFont);
-    targetTextEdit->setFont(editorFont);
-    setSpellCheckOnTypeEnabled(settings->spellCheck());
+    loadFormSettings();
     splitter->setOrientation(settings->layoutOrientation() == HorizontalLayout ? Qt::Horizontal : Qt::Vertical);
 }
 
 void RVEditorView::applySettings()
 {
-    const QFont editorFont = RVSettings::instance()->editorFont();
-    sourceTextEdit->setFont(editorFont);
-    targetTextEdit->setFont(editorFont);
+    setEditorFont(RVSettings::instance()->editorFont());
 }
 
 bool RVEditorView::isPristine() const
@@ -216,19 +210,6 @@ void RVEditorView::paneChanged()
 void RVEditorView::sourceTextChanged()
 {
     enableTranslateButton();
-}
-
-void RVEditorView::paneCursorMoved(int kind)
-{
-    if (kind == SourceEdit)
-        emit notifySourceCursorPositionChanged();
-    else
-        emit notifyTranslationCursorPositionChanged();
-}
-
-void RVEditorView::misspelledWordFound(const QString &word)
-{
-    emit notifyMisspelledWordChanged(word);
 }
 
 void RVEditorView::toggleOrientation()

@@ -89,8 +89,6 @@ protected:
     void paneLanguageSet(int kind, const QString &isoCode) override;
     void paneChanged() override;
     void sourceTextChanged() override;
-    void paneCursorMoved(int kind) override;
-    void misspelledWordFound(const QString &word) override;
     void activePaneChanged(RVTextPane *pane) override;
 
 private slots:
