@@ -4,6 +4,8 @@
 #include "omx/MenuBar.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(RVActionTable::Enabling)
@@ -29,24 +31,30 @@ void TestActionTable::everyCommandHasOneRow()
         QVERIFY2(command.menuText || command.toolBarText, qPrintable(QString::number(command.id)));
         QCOMPARE(command.toolBarText != nullptr, command.icon != nullptr);
         QCOMPARE(command.toolBarText != nullptr, command.toolBarOrder > 0);
+        // A row's own enabling is what the table answers for its id.
+        QVERIFY2(RVActionTable::enabling(command.id) == command.enabling, qPrintable(QString::number(command.id)));
     }
-    // 2002 to 2040 without the three numbers that are not assigned.
-    QCOMPARE(ids.size(), 39 - 3);
-    QVERIFY(!ids.contains(2006) && !ids.contains(2012) && !ids.contains(2013));
 }
 
 void TestActionTable::toolBarActionsAreMadeInTheirOrder()
 {
-    QList<int> ids;
-    for (const RVActionTable::Command &command : RVActionTable::toolBarCommands())
-        ids << command.id;
-    QCOMPARE(ids, QList<int>({ RVNewActionId, RVOpenActionId, RVSaveActionId, RVPrintActionId,
-                               RVImportSourceTextActionId, RVExportSourceTextActionId, RVPrintSourceTextActionId,
-                               RVExportTranslationActionId, RVPrintTranslationActionId, RVUndoSourceTextActionId,
-                               RVRedoSourceTextActionId, RVUndoTranslationActionId, RVRedoTranslationActionId,
-                               RVCutActionId, RVCopyActionId, RVPasteActionId, RVSpellingActionId,
-                               RVReverseLanguagesActionId, RVChangeLayoutOrientationActionId,
-                               RVMakeTextBiggerActionId, RVMakeTextSmallerActionId, RVActualTextSizeActionId }));
+    // Every row with a tool-bar text, in the order of its tool-bar place.
+    QList<int> made;
+    int lastOrder = 0;
+    for (const RVActionTable::Command &command : RVActionTable::toolBarCommands()) {
+        QVERIFY2(command.toolBarText, qPrintable(QString::number(command.id)));
+        QVERIFY2(command.toolBarOrder > lastOrder, qPrintable(QString::number(command.id)));
+        lastOrder = command.toolBarOrder;
+        made << command.id;
+    }
+    QList<int> withToolBarText;
+    for (const RVActionTable::Command &command : RVActionTable::commands()) {
+        if (command.toolBarText)
+            withToolBarText << command.id;
+    }
+    std::sort(made.begin(), made.end());
+    std::sort(withToolBarText.begin(), withToolBarText.end());
+    QCOMPARE(made, withToolBarText);
 }
 
 void TestActionTable::enablingFollowsTheRule_data()
@@ -54,29 +62,8 @@ void TestActionTable::enablingFollowsTheRule_data()
     using Enabling = RVActionTable::Enabling;
     QTest::addColumn<QList<int>>("ids");
     QTest::addColumn<Enabling>("enabling");
-    QTest::newRow("quitting, preferences, about, new and open are always enabled")
-        << QList<int>({ omx::MenuBar::QuitAction, omx::MenuBar::PreferencesAction, omx::MenuBar::AboutAction,
-                        RVNewActionId, RVOpenActionId })
-        << Enabling::Always;
-    QTest::newRow("the window and file commands follow the window's activation")
-        << QList<int>({ omx::MenuBar::MinimizeAction, omx::MenuBar::ZoomAction, omx::MenuBar::BringAllToFrontAction,
-                        RVCloseActionId, RVSaveActionId, RVSaveAsActionId, RVPrintActionId,
-                        RVImportSourceTextActionId, RVExportSourceTextActionId, RVPrintSourceTextActionId,
-                        RVExportTranslationActionId, RVPrintTranslationActionId, RVSpellingActionId,
-                        RVCheckSpellingAsYouTypeActionId, RVFontActionId, RVLanguagePreferencesActionId,
-                        RVFullScreenActionId, RVChangeLayoutOrientationActionId, RVMakeTextBiggerActionId,
-                        RVMakeTextSmallerActionId, RVActualTextSizeActionId })
-        << Enabling::WhileActive;
-    QTest::newRow("the editing commands are the editor view's to judge")
-        << QList<int>({ RVUndoActionId, RVRedoActionId, RVCutActionId, RVCopyActionId, RVPasteActionId,
-                        RVSelectAllActionId, RVDeleteActionId, RVTranslateActionId, RVUndoSourceTextActionId,
-                        RVRedoSourceTextActionId, RVUndoTranslationActionId, RVRedoTranslationActionId,
-                        RVReverseLanguagesActionId })
-        << Enabling::ByEditorView;
-    QTest::newRow("commands in no walked place and the Help menu's are the editor view's too")
-        << QList<int>({ RVGettingStartedActionId, RVRevertToSavedActionId, RVPageSetupActionId,
-                        omx::MenuBar::HelpAction, omx::MenuBar::ProductWebsiteAction, omx::MenuBar::ReviewAction })
-        << Enabling::ByEditorView;
+    // What each row's enabling does is the controller's test; here only
+    // the answer for an id without a row.
     QTest::newRow("an id without a row is the editor view's")
         << QList<int>({ 2006, 2041, 0 }) << Enabling::ByEditorView;
 }

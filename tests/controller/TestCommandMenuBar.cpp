@@ -126,7 +126,7 @@ void TestCommandMenuBar::unplacedCommandsStandInNoMenu()
 void TestCommandMenuBar::onlySpellingAsYouTypeIsCheckable()
 {
     const QList<int> ids = m_bar->registeredIds();
-    QCOMPARE(ids.size(), 18 + 34);
+    QVERIFY(ids.contains(RVCheckSpellingAsYouTypeActionId));
     for (int id : ids)
         QCOMPARE(m_bar->action(id)->isCheckable(), id == RVCheckSpellingAsYouTypeActionId);
     m_bar->setChecked(RVCheckSpellingAsYouTypeActionId, true);

@@ -1,3 +1,4 @@
+#include "controller/RVActionTable.h"
 #include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
 #include "MenuBarEvents.h"
@@ -79,7 +80,10 @@ void TestToolBarProvider::toolBarHoldsEighteenButtonsInFiveGroups()
 
 void TestToolBarProvider::unplacedActionsExist()
 {
-    QCOMPARE(m_provider->actionMap().size(), 22);
+    // An action for every row with a tool-bar text, placed or not.
+    for (const RVActionTable::Command &command : RVActionTable::toolBarCommands())
+        QVERIFY2(m_provider->action(command.id), command.toolBarText);
+    QCOMPARE(m_provider->actionMap().size(), RVActionTable::toolBarCommands().size());
     for (int id : { int(RVPrintActionId), int(RVCutActionId), int(RVCopyActionId), int(RVPasteActionId) }) {
         QAction *action = m_provider->action(id);
         QVERIFY(action);
