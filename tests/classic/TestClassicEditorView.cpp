@@ -6,7 +6,7 @@
 #include "support/ApplicationTestMain.h"
 #include "common/RVSettings.h"
 #include "common/RVSpellCheckDialog.h"
-#include "support/ReplacementCases.h"
+#include "support/EditorViewCases.h"
 #include "support/TranslationApiServer.h"
 
 #include "omx/WebLanguageManager.h"
@@ -81,6 +81,19 @@ private:
     }
     RVTextEdit *source() const { return child<RVTextEdit>("sourceTextEdit"); }
     RVTextEdit *translation() const { return child<RVTextEdit>("targetTextEdit"); }
+    // The view as the cases of both programs' editor views see it.
+    EditorViewCases::View subject() const
+    {
+        RVEditorView *raw = view();
+        EditorViewCases::View subject;
+        subject.view = raw;
+        subject.source = source();
+        subject.translation = translation();
+        subject.translate = [raw] { raw->translate(); };
+        subject.translateText = [raw](const QString &text) { raw->translate(text); };
+        subject.switchLanguages = [raw] { raw->switchLanguages(); };
+        return subject;
+    }
 
     QScopedPointer<TranslationApiServer> m_server;
     QScopedPointer<ClassicEditorWindow> m_window;
@@ -194,17 +207,8 @@ void TestClassicEditorView::languageChangeLeavesTheDocumentUnmodified()
 
 void TestClassicEditorView::switchLanguagesTradesTextsAndLanguages()
 {
-    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
-    source()->setPlainText("Hello");
-    translation()->setPlainText("Hallo");
-    view()->switchLanguages();
-    QCOMPARE(source()->toPlainText(), QString("Hallo"));
-    QCOMPARE(translation()->toPlainText(), QString("Hello"));
-    QCOMPARE(view()->sourceLanguage().isoCode(), QString("de"));
-    QCOMPARE(view()->targetLanguage().isoCode(), QString("en"));
-    QCOMPARE(child<QComboBox>("sourceLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(),
-             QString("de"));
-    QCOMPARE(source()->language(), QString("de"));
+    EditorViewCases::switchTradesTextsAndLanguages(subject(), child<QComboBox>("sourceLanguagePopup"),
+                                                   child<QComboBox>("targetLanguagePopup"));
 }
 
 void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark_data()
@@ -240,22 +244,14 @@ void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark()
 
 void TestClassicEditorView::replacementIsOneUndoStep_data()
 {
-    ReplacementCases::addRows();
+    EditorViewCases::addRows();
 }
 
 void TestClassicEditorView::replacementIsOneUndoStep()
 {
     QFETCH(int, command);
     selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
-    RVEditorView *raw = view();
-    ReplacementCases::View subject;
-    subject.view = raw;
-    subject.source = source();
-    subject.translation = translation();
-    subject.translate = [raw] { raw->translate(); };
-    subject.translateText = [raw](const QString &text) { raw->translate(text); };
-    subject.switchLanguages = [raw] { raw->switchLanguages(); };
-    ReplacementCases::run(subject, command);
+    EditorViewCases::run(subject(), command);
 }
 
 void TestClassicEditorView::editActionsFollowTheActivePane()

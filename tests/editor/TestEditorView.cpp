@@ -13,7 +13,7 @@
 
 #include "support/BrokenDocuments.h"
 #include "support/FileSizeLimit.h"
-#include "support/ReplacementCases.h"
+#include "support/EditorViewCases.h"
 #include "support/TranslationPageServer.h"
 
 #include "translator/GoogleTranslatorViewQt.h"
@@ -159,6 +159,8 @@ private:
     // A view shown, with its engine's page loaded and ready.
     std::unique_ptr<RVEditorView> settledView(const QString &source = "en", const QString &target = "de");
     static RVTextEdit *source(const RVEditorView &view);
+    // The view as the cases of both programs' editor views see it.
+    static EditorViewCases::View subject(RVEditorView *view);
     static RVTextEdit *translation(const RVEditorView &view);
     static QComboBox *popup(const RVEditorView &view, const char *name);
     static GoogleTranslatorViewQt *engine(const RVEditorView &view);
@@ -220,6 +222,18 @@ std::unique_ptr<RVEditorView> TestEditorView::settledView(const QString &sourceI
     }
     QTest::qWait(200);
     return view;
+}
+
+EditorViewCases::View TestEditorView::subject(RVEditorView *view)
+{
+    EditorViewCases::View subject;
+    subject.view = view;
+    subject.source = source(*view);
+    subject.translation = translation(*view);
+    subject.translate = [view] { view->translate(); };
+    subject.translateText = [view](const QString &text) { view->translate(text); };
+    subject.switchLanguages = [view] { view->switchLanguages(); };
+    return subject;
 }
 
 RVTextEdit *TestEditorView::source(const RVEditorView &view)
@@ -447,7 +461,7 @@ void TestEditorView::transliterationBoxFollowsTarget()
 
 void TestEditorView::replacementIsOneUndoStep_data()
 {
-    ReplacementCases::addRows();
+    EditorViewCases::addRows();
 }
 
 void TestEditorView::replacementIsOneUndoStep()
@@ -455,30 +469,14 @@ void TestEditorView::replacementIsOneUndoStep()
     QFETCH(int, command);
     auto view = settledView();
     QVERIFY(view);
-    RVEditorView *raw = view.get();
-    ReplacementCases::View subject;
-    subject.view = raw;
-    subject.source = source(*raw);
-    subject.translation = translation(*raw);
-    subject.translate = [raw] { raw->translate(); };
-    subject.translateText = [raw](const QString &text) { raw->translate(text); };
-    subject.switchLanguages = [raw] { raw->switchLanguages(); };
-    ReplacementCases::run(subject, command);
+    EditorViewCases::run(subject(view.get()), command);
 }
 
 void TestEditorView::switchLanguagesTradesTextsAndLanguages()
 {
     auto view = makeView();
-    source(*view)->setPlainText("Hello");
-    view->setModified(false);
-    view->switchLanguages();
-    QCOMPARE(source(*view)->toPlainText(), QString());
-    QCOMPARE(translation(*view)->toPlainText(), QString("Hello"));
-    QCOMPARE(view->sourceLanguage().isoCode(), QString("de"));
-    QCOMPARE(view->targetLanguage().isoCode(), QString("en"));
-    QCOMPARE(popup(*view, "sourceLanguagePopup")->currentText(), QString("German"));
-    QCOMPARE(popup(*view, "targetLanguagePopup")->currentText(), QString("English"));
-    QVERIFY(view->isModified());
+    EditorViewCases::switchTradesTextsAndLanguages(subject(view.get()), popup(*view, "sourceLanguagePopup"),
+                                                   popup(*view, "targetLanguagePopup"));
 }
 
 // Reverse Languages and a same-language Translate put texts into the panes;

@@ -1,21 +1,24 @@
-#ifndef RV_SUPPORT_REPLACEMENTCASES_H
-#define RV_SUPPORT_REPLACEMENTCASES_H
+#ifndef RV_SUPPORT_EDITORVIEWCASES_H
+#define RV_SUPPORT_EDITORVIEWCASES_H
 
 #include "common/RVEditorViewBase.h"
 #include "common/RVTextPane.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 
-// The commands that put a whole text into a pane, as both programs' editor
-// views carry them out: each is one step of its pane's undo history. Each
-// program's editor view test runs these rows on its own view; the view's
-// source language differs from its target language, and translate runs a
-// translation through the service and waits for its result.
-namespace ReplacementCases {
+// What both programs' editor views do alike, checked once: each program's
+// editor view test runs these cases on its own view.
+namespace EditorViewCases {
+
+// The commands that put a whole text into a pane: each is one step of its
+// pane's undo history. The view's source language differs from its target
+// language, and translate runs a translation through the service and waits
+// for its result.
 
 enum Command {
     TranslateAgain,
@@ -110,6 +113,29 @@ inline void run(const View &subject, int command)
     QVERIFY(subject.view->isModified());
 }
 
-} // namespace ReplacementCases
+// Reverse Languages trades the texts, the languages with their pop-ups and
+// the panes' spelling languages; the document is modified.
+inline void switchTradesTextsAndLanguages(const View &subject, QComboBox *sourcePopup, QComboBox *targetPopup)
+{
+    subject.view->setSourceLanguage(QStringLiteral("en"));
+    subject.view->setTargetLanguage(QStringLiteral("de"));
+    subject.source->setPlainText(QStringLiteral("Hello"));
+    subject.translation->setPlainText(QStringLiteral("Hallo"));
+    subject.view->setModified(false);
+    subject.switchLanguages();
+    QCOMPARE(subject.source->toPlainText(), QStringLiteral("Hallo"));
+    QCOMPARE(subject.translation->toPlainText(), QStringLiteral("Hello"));
+    QCOMPARE(subject.view->sourceLanguage().isoCode(), QStringLiteral("de"));
+    QCOMPARE(subject.view->targetLanguage().isoCode(), QStringLiteral("en"));
+    QCOMPARE(sourcePopup->currentData().value<omx::WebLanguage>().isoCode(), QStringLiteral("de"));
+    QCOMPARE(targetPopup->currentData().value<omx::WebLanguage>().isoCode(), QStringLiteral("en"));
+    QCOMPARE(sourcePopup->currentText(), QStringLiteral("German"));
+    QCOMPARE(targetPopup->currentText(), QStringLiteral("English"));
+    QCOMPARE(subject.source->language(), QStringLiteral("de"));
+    QCOMPARE(subject.translation->language(), QStringLiteral("en"));
+    QVERIFY(subject.view->isModified());
+}
+
+} // namespace EditorViewCases
 
 #endif
