@@ -28,6 +28,22 @@ function(rv_add_test name)
         TIMEOUT 300)
 endfunction()
 
+# rv_split_test(<name> <parts>)
+# Runs a test registered by rv_add_test as <parts> tests side by side, each
+# with RV_TALL_TEXT_PART set to its part of the rows, and a longer timeout:
+# each row of such a test runs in a process of its own.
+function(rv_split_test name parts)
+    get_test_property(${name} ENVIRONMENT environment)
+    math(EXPR last "${parts} - 1")
+    foreach(part RANGE 1 ${last})
+        add_test(NAME ${name}_${part} COMMAND ${name})
+        set_tests_properties(${name}_${part} PROPERTIES
+            ENVIRONMENT "${environment};RV_TALL_TEXT_PART=${part}/${parts}" TIMEOUT 1800)
+    endforeach()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${environment};RV_TALL_TEXT_PART=0/${parts}" TIMEOUT 1800)
+endfunction()
+
 # rv_use_editor_form(<target> PANE <header> SOURCES <files...>)
 # Builds the editor form that both programs share (common/RVEditorView.ui)
 # into <target>. The form's two panes are of the class RVTextEdit declared in

@@ -1,10 +1,11 @@
 #include "common/RVPrinting.h"
 
+#include "common/RVTextPane.h"
+
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace {
 
@@ -36,7 +37,7 @@ QString heading(const char *title, const QString &languageName)
 
 } // namespace
 
-void RVPrinting::print(QWidget *parent, int kind, QTextEdit *source, QTextEdit *translation,
+void RVPrinting::print(QWidget *parent, int kind, RVTextPane *source, RVTextPane *translation,
                        const QString &sourceLanguageName, const QString &targetLanguageName)
 {
     // Every call starts from the default printer settings.

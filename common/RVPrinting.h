@@ -6,7 +6,7 @@
 #include <functional>
 
 class QPrinter;
-class QTextEdit;
+class RVTextPane;
 class QWidget;
 
 // Printing of both programs' editor views: the source pane, the translation
@@ -25,7 +25,7 @@ public:
     // kind 1 the source pane and kind 2 the translation pane as they show,
     // any other kind the page of both texts. A cancelled dialog prints
     // nothing.
-    static void print(QWidget *parent, int kind, QTextEdit *source, QTextEdit *translation,
+    static void print(QWidget *parent, int kind, RVTextPane *source, RVTextPane *translation,
                       const QString &sourceLanguageName, const QString &targetLanguageName);
 
     // The page of both texts: "Source: (language)" over the source text,

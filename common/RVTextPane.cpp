@@ -4,6 +4,7 @@
 #include "common/RVEditionTraits.h"
 #include "common/RVMisspellingSearch.h"
 #include "common/RVTextFile.h"
+#include "common/RVTextPaneLayout.h"
 #include "common/RVWaitCursor.h"
 #include "spelling/RVSpellCheckHighlighter.h"
 #include "spelling/RVSpellCheckManager.h"
@@ -12,13 +13,17 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScopedPointer>
 #include <QAbstractUndoItem>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <climits>
@@ -28,21 +33,10 @@ namespace {
 
 const QColor TransliterationBackground(255, 252, 208);
 
-// Qt lays a change out in one pass. Without a page height its pages end at
-// multiples of INT_MAX / 256 pixels, and a pass that starts well above such
-// an end and lays out a line below it never ends: Qt tries to move the line
-// onto a next page that it does not make. A pass that starts a little above
-// the end counts from the next page on. The passes of a layout from scratch
-// are short, so one of them starts there; a long inserted text (a paste, a
-// drop, the undo of a deletion) is laid out that way, and so are new spelling
-// marks all through a tall document.
-constexpr qreal QtPageEnd = INT_MAX / 256;
+// Qt lays a change out in one pass from the block before it to the end. A
+// long inserted text (a paste, a drop, the undo of a deletion) is laid out
+// from scratch instead, once, at the width it ends with.
 constexpr int LongChangeCharacters = 1 << 20;
-// A whole new text (an open, an import) is laid out by Qt's timer in passes
-// of up to this many characters; a pass taller than QtPageWindow pixels may
-// start too far above a page end.
-constexpr qreal QtLazyPassCharacters = 200000;
-constexpr qreal QtPageWindow = 65536;
 
 // The resource name as the document's HTML gives it. Qt 5 refuses the
 // underscore in "rv_app" as a scheme and keeps the whole text as the path of
@@ -82,7 +76,10 @@ RVTextPane::~RVTextPane() = default;
 
 void RVTextPane::setUp()
 {
+    // First, so that nothing is laid out without pages Qt can go past.
+    RVTextPaneLayout::install(document());
     document()->setUseDesignMetrics(true);
+    m_shownFont = font();
     m_ignoreAction = new QAction(tr("Ignore spelling"), this);
     m_learnAction = new QAction(tr("Learn spelling"), this);
     m_highlighter = new RVSpellCheckHighlighter(this);
@@ -91,6 +88,8 @@ void RVTextPane::setUp()
     // Qt reports a change before laying it out and reports it as done after.
     connect(document(), &QTextDocument::contentsChange, this, &RVTextPane::holdLayoutOfLongChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RVTextPane::layOutHeld);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &RVTextPane::scheduleHeightCheck);
 }
 
 RVSpellChecker *RVTextPane::spellChecker() const
@@ -202,6 +201,12 @@ void RVTextPane::setModified(bool modified)
 
 void RVTextPane::increaseZoom()
 {
+    QFont larger = font();
+    larger.setPointSizeF(larger.pointSizeF() + 1);
+    if (surelyTooTall(document()->blockCount(), larger)) {
+        reportTooTall();
+        return;
+    }
     ++m_zoomSteps;
     zoomIn(1);
 }
@@ -230,6 +235,7 @@ QImage RVTextPane::renderTextImage(const QString &text)
 {
     const int width = int(m_viewSize.width() - 2 * document()->documentMargin());
     QTextDocument scratch;
+    RVTextPaneLayout::install(&scratch);
     scratch.setDefaultFont(font());
     scratch.setUseDesignMetrics(true);
     scratch.setTextWidth(width);
@@ -241,6 +247,18 @@ QImage RVTextPane::renderTextImage(const QString &text)
     QPainter painter(&image);
     scratch.drawContents(&painter);
     return image;
+}
+
+void RVTextPane::print(QPagedPaintDevice *printer) const
+{
+    // The pane's pages are for its own layout. Without them Qt lays a copy
+    // out on the printer's pages, with the spelling marks of the pane.
+    QScopedPointer<QTextDocument> copy(document()->clone());
+    copy->setPageSize(QSizeF());
+    for (QTextBlock from = document()->begin(), to = copy->begin(); from.isValid() && to.isValid();
+         from = from.next(), to = to.next())
+        to.layout()->setFormats(from.layout()->formats());
+    copy->print(printer);
 }
 
 void RVTextPane::setTransliterationSource(const std::function<QString()> &transliteration)
@@ -264,11 +282,21 @@ bool RVTextPane::readFile(const QString &path)
         emit notifyErrorOccured(file.error().message, file.error().hint);
         return false;
     }
+    if (surelyTooTall(text.count(QLatin1Char('\n')) + 1, font())) {
+        reportTooTall();
+        return false;
+    }
     {
         // A long text takes a while to lay out; rilvane shows it.
         QScopedPointer<RVWaitCursor> waitCursor(RVEditionTraits::of(m_edition).waitCursorWhileReading ? new RVWaitCursor
                                                                                                     : nullptr);
         replaceText(text);
+        // Whether a long text fits is known once it is laid out; the answer
+        // waits for that.
+        if (text.size() >= LongChangeCharacters) {
+            document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+            return checkHeight();
+        }
     }
     return true;
 }
@@ -305,8 +333,7 @@ void RVTextPane::replaceText(const QString &text, bool withTransliteration)
     // layout: the cursor left behind the new text would have it all laid out.
     setTextCursor(QTextCursor(doc));
     doc->setPageSize(pageSize);
-    m_layOutWhole = lazyPassesMayStick();
-    layOutHeld();
+    scheduleHeightCheck();
 }
 
 bool RVTextPane::writeFile(const QString &path)
@@ -333,27 +360,21 @@ void RVTextPane::insertFromMimeData(const QMimeData *source)
 void RVTextPane::holdLayoutOfLongChange(int position, int removed, int added)
 {
     Q_UNUSED(position)
+    if (m_refusing)
+        return;
     // A change that fills the whole document is laid out from scratch by Qt
-    // itself, in the passes of its timer. Text of short lines or in a large
-    // font makes those passes tall: such a text is laid out at once instead,
-    // in short passes.
+    // itself, in the passes of its timer.
     QTextDocument *doc = document();
-    if (removed == 0 && added == doc->characterCount())
-        m_layOutWhole = lazyPassesMayStick();
-    else if (added >= LongChangeCharacters)
+    if (removed == 0 && added == doc->characterCount()) {
+        m_lastChange = LastChange::NewText;
+        return;
+    }
+    // New spelling marks are reported as changes too, without a revision.
+    if (doc->revision() != m_revision)
+        m_lastChange = LastChange::Edit;
+    m_revision = doc->revision();
+    if (added >= LongChangeCharacters)
         holdLayout();
-}
-
-bool RVTextPane::lazyPassesMayStick() const
-{
-    // Estimated from the lines the blocks take at least and the lines their
-    // characters fill; it only needs to tell prose from a list of words.
-    QTextDocument *doc = document();
-    const QFontMetricsF metrics(doc->defaultFont());
-    const qreal width = qMax<qreal>(1, doc->textWidth() > 0 ? doc->textWidth() : viewport()->width());
-    const qreal characters = doc->characterCount();
-    const qreal height = (doc->blockCount() + characters * metrics.averageCharWidth() / width) * metrics.lineSpacing();
-    return height >= QtPageEnd / 2 && height / characters * QtLazyPassCharacters >= QtPageWindow / 2;
 }
 
 void RVTextPane::holdLayout()
@@ -369,13 +390,12 @@ void RVTextPane::holdLayout()
 
 void RVTextPane::layOutHeld()
 {
-    if (!m_holdingLayout && !m_layOutWhole)
+    scheduleHeightCheck();
+    if (!m_holdingLayout)
         return;
     QTextDocument *doc = document();
-    if (m_holdingLayout)
-        doc->setPageSize(m_heldPageSize);
+    doc->setPageSize(m_heldPageSize);
     m_holdingLayout = false;
-    m_layOutWhole = false;
     // Laid out to the end at once, as Qt would have done, in the short
     // passes that reach a position rather than the long ones of its timer.
     doc->documentLayout()->blockBoundingRect(doc->lastBlock());
@@ -383,14 +403,110 @@ void RVTextPane::layOutHeld()
     updateMicroFocus();
 }
 
+void RVTextPane::scheduleHeightCheck()
+{
+    // After the change is done with: undoing it from inside would change
+    // the document while Qt still reports the change.
+    if (m_heightCheckScheduled)
+        return;
+    m_heightCheckScheduled = true;
+    QMetaObject::invokeMethod(this, &RVTextPane::checkHeight, Qt::QueuedConnection);
+}
+
+bool RVTextPane::checkHeight()
+{
+    m_heightCheckScheduled = false;
+    QTextDocument *doc = document();
+    const auto *layout = qobject_cast<const QTextDocumentLayout *>(doc->documentLayout());
+    // Without a page size (a pane not shown yet) nothing is laid out, and
+    // the check comes once the text is.
+    if (m_refusing || m_holdingLayout || !layout || doc->pageSize().isNull())
+        return true;
+    if (layoutHoldsText(layout)) {
+        // The text so far fits; what a later refusal goes back to.
+        if (layout->layoutStatus() == 100)
+            m_fittingRedoSteps = doc->availableRedoSteps();
+        return true;
+    }
+    m_refusing = true;
+    switch (m_lastChange) {
+    case LastChange::Font:
+        m_zoomSteps = m_zoomStepsBefore;
+        m_shownZoomSteps = m_zoomStepsBefore;
+        m_shownFont = m_fontBefore;
+        setFont(m_fontBefore);
+        break;
+    case LastChange::Edit:
+        if (doc->availableRedoSteps() > m_fittingRedoSteps) {
+            // An undo did it.
+            while (doc->availableRedoSteps() > m_fittingRedoSteps)
+                doc->redo();
+        } else if (doc->isUndoAvailable()) {
+            doc->undo();
+            doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+        }
+        break;
+    case LastChange::NewText:
+        // A text set whole, without an undo step (a document read), has
+        // nothing to go back to; it stays.
+    case LastChange::None:
+        break;
+    }
+    m_lastChange = LastChange::None;
+    m_refusing = false;
+    reportTooTall();
+    return false;
+}
+
 void RVTextPane::reformat(const std::function<void()> &format)
 {
-    // New formats are laid out in one pass over the changed stretch, which
-    // in a tall document may reach a page end.
-    if (document()->documentLayout()->documentSize().height() >= QtPageEnd / 2)
-        holdLayout();
+    // Past a page end, lines laid out again can land a little lower than
+    // before; a cursor in view stays in view.
+    const bool cursorShown = viewport()->rect().intersects(cursorRect());
     format();
-    layOutHeld();
+    if (cursorShown)
+        ensureCursorVisible();
+}
+
+bool RVTextPane::layoutHoldsText(const QTextDocumentLayout *layout) const
+{
+    const qreal height = layout->dynamicDocumentSize().height();
+    if (!RVTextPaneLayout::canHold(height))
+        return false;
+    // Positions that overflow wrap round and may come back positive: the
+    // text is then less tall than its blocks, or a block is of a negative
+    // height. A quarter of the font's line leaves room for smaller fonts.
+    const qreal line = QFontMetricsF(font()).height() / 4;
+    const QTextDocument *doc = document();
+    if (layout->layoutStatus() == 100 && doc->blockCount() * line > height)
+        return false;
+    return doc->lastBlock().layout()->boundingRect().height() >= 0;
+}
+
+bool RVTextPane::surelyTooTall(int blocks, const QFont &font) const
+{
+    // Every block takes a line at least.
+    return !RVTextPaneLayout::canHold(blocks * QFontMetricsF(font).height());
+}
+
+void RVTextPane::reportTooTall()
+{
+    emit notifyErrorOccured(tr("The text is too long to be shown."),
+                            tr("Laid out in the pane it would be taller than the %L1 pixels that a pane can hold. "
+                               "The text was left as it was.")
+                                .arg(qint64(RVTextPaneLayout::MaximumHeight)));
+}
+
+void RVTextPane::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange || m_refusing)
+        return;
+    m_fontBefore = m_shownFont;
+    m_zoomStepsBefore = m_shownZoomSteps;
+    m_shownFont = font();
+    m_shownZoomSteps = m_zoomSteps;
+    m_lastChange = LastChange::Font;
 }
 
 void RVTextPane::contextMenuEvent(QContextMenuEvent *event)

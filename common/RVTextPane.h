@@ -4,6 +4,7 @@
 #include "common/RVEdition.h"
 #include "common/RVSpellCheckPane.h"
 
+#include <QFont>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -13,13 +14,17 @@
 #include <functional>
 
 class QAction;
+class QPagedPaintDevice;
+class QTextDocumentLayout;
 class RVSpellCheckHighlighter;
 
 // What the text panes of both programs do alike: spelling while typing in
 // the pane's language, the search for misspellings that the spelling dialog
 // drives, the spelling part of the context menu (suggestions, Ignore and
 // Learn over a misspelled word), undo and redo availability, counted zoom,
-// the modified flag, UTF-8 text files and the picture of a text. The edition
+// the modified flag, UTF-8 text files, the picture of a text and printing.
+// A text too tall for any layout to hold is refused: a file, an edit or a
+// font or zoom step that would make it so is undone and reported. The edition
 // picks the small differences; each program's RVTextEdit adds its focus
 // reports, its translator and what its context menu shows over a correct
 // word.
@@ -61,7 +66,8 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
-    // Zoom steps are counted, so that resetZoom can undo them exactly.
+    // Zoom steps are counted, so that resetZoom can undo them exactly. A
+    // step that would make the text too tall is refused.
     void increaseZoom();
     void decreaseZoom();
     void resetZoom();
@@ -79,10 +85,14 @@ public:
     // and its cursor placed as after setPlainText; it is marked modified.
     void replaceText(const QString &text, bool withTransliteration = false);
 
+    // Prints the text on the printer's pages, as QTextEdit::print does.
+    void print(QPagedPaintDevice *printer) const;
+
     // Replaces the text by a text file's content (UTF-8, or another Unicode
     // encoding when the file starts with its byte-order mark) and marks the
     // pane modified; on failure reports notifyErrorOccured(message, hint) and
-    // keeps the text.
+    // keeps the text; so it does, reporting that, when the text would be too
+    // tall to lay out.
     bool readFile(const QString &path);
     // Writes the plain text as UTF-8 with a byte-order mark, replacing the
     // file atomically; the modified flag stays as it was. On failure reports
@@ -106,6 +116,7 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // A pasted or dropped text shows the wait cursor while it goes in.
     void insertFromMimeData(const QMimeData *source) override;
     // The context menu over a correct word or no word; the cursor holds the
@@ -120,17 +131,25 @@ private slots:
     // rather than in the single pass of a change.
     void holdLayoutOfLongChange(int position, int removed, int added);
     void layOutHeld();
+    // Undoes what made the text too tall to lay out, once it is seen;
+    // false when it did.
+    bool checkHeight();
 
 private:
+    // What changed the layout last, and so what a refusal takes back.
+    enum class LastChange { None, Edit, NewText, Font };
+
     void setUp();
     // Takes the page size away, so that Qt lays nothing out until layOutHeld.
     void holdLayout();
-    // Whether Qt's timer may lay the whole new text out in passes tall
-    // enough to stick at a page end.
-    bool lazyPassesMayStick() const;
-    // Runs a change of the spelling marks; in a tall document the whole
-    // document is laid out afresh afterwards.
+    void scheduleHeightCheck();
+    // Runs a change of the spelling marks.
     void reformat(const std::function<void()> &format);
+    // Whether the laid-out text is one that Qt's positions can hold.
+    bool layoutHoldsText(const QTextDocumentLayout *layout) const;
+    // Whether lines of this font, one for each block, are surely too tall.
+    bool surelyTooTall(int blocks, const QFont &font) const;
+    void reportTooTall();
 
     const RVEdition m_edition;
     std::function<QString()> m_transliteration;
@@ -141,8 +160,17 @@ private:
     // While a long change goes in, the page size taken from the document.
     bool m_holdingLayout = false;
     QSizeF m_heldPageSize;
-    // A whole new text to be laid out at once when it is in.
-    bool m_layOutWhole = false;
+    LastChange m_lastChange = LastChange::None;
+    bool m_heightCheckScheduled = false;
+    bool m_refusing = false;
+    // The font shown and the one before it, with their zoom steps.
+    QFont m_shownFont;
+    QFont m_fontBefore;
+    int m_shownZoomSteps = 0;
+    int m_zoomStepsBefore = 0;
+    // The redo steps of the last text that could be laid out.
+    int m_fittingRedoSteps = 0;
+    int m_revision = 0;
     RVSpellCheckHighlighter *m_highlighter = nullptr;
     QString m_language;
     QTextCursor m_foundCursor;

@@ -18,7 +18,7 @@ fi
 
 RV_PACKAGES=(
     cmake g++ make pkg-config
-    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
+    qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev
     libhunspell-dev zlib1g-dev hunspell-en-us hunspell-de-de qttranslations5-l10n
     libjs-jquery xvfb xauth xdotool
     clang libclang-rt-14-dev clang-format

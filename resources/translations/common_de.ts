@@ -220,5 +220,13 @@ Soll sie ersetzt werden?</translation>
         <source>No Guesses Found</source>
         <translation>Keine Vorschläge gefunden</translation>
     </message>
+    <message>
+        <source>The text is too long to be shown.</source>
+        <translation>Der Text ist zu lang, um angezeigt zu werden.</translation>
+    </message>
+    <message>
+        <source>Laid out in the pane it would be taller than the %L1 pixels that a pane can hold. The text was left as it was.</source>
+        <translation>Im Textfeld wäre er höher als die %L1 Pixel, die ein Textfeld fassen kann. Der Text blieb, wie er war.</translation>
+    </message>
 </context>
 </TS>

@@ -93,6 +93,7 @@ private slots:
     void readFile_data();
     void readFile();
     void readFileReportsAMissingFile();
+    void textReadBeforeThePaneIsShownIsKept();
     void pasteShowsTheWaitCursorWhileTheTextGoesIn();
     void pasteKeepsTextCursorUndoAndModifiedFlag_data();
     void pasteKeepsTextCursorUndoAndModifiedFlag();
@@ -426,6 +427,24 @@ void TestTextEdit::readFileReportsAMissingFile()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+void TestTextEdit::textReadBeforeThePaneIsShownIsKept()
+{
+    // Nothing is laid out before the pane is shown; that is no reason to
+    // refuse the text.
+    RVTextEdit pane;
+    pane.resize(500, 300);
+    QSignalSpy errors(&pane, qOverload<QString, QString>(&RVTextEdit::notifyErrorOccured));
+    const QString path = m_dir->filePath(QStringLiteral("letter.txt"));
+    writeBytes(path, "hello\nworld\n");
+    QVERIFY(pane.readFile(path));
+    QTest::qWait(50);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QTest::qWait(50);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(pane.toPlainText(), QStringLiteral("hello\nworld\n"));
+}
+
 void TestTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn()
 {
     m_edit->setPlainText(QStringLiteral("First "));
@@ -534,13 +553,11 @@ void TestTextEdit::tallNewTextIsLaidOut_data()
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<bool>("tall");
 
-    // A list of words in a large font is taller than Qt's first page end,
-    // and so are the passes in which Qt would lay it out.
+    // A list of words in a large font is taller than Qt's first page end.
     QTest::newRow("a word list, imported") << true << 80 << QStringLiteral("word") << 100000 << true;
     QTest::newRow("a word list, set as a document's text") << false << 80 << QStringLiteral("word") << 100000 << true;
-    // Prose is laid out from the event loop as before.
     QTest::newRow("prose") << false << 11
                            << QStringLiteral("The cat sat on the mat while the dog slept in the warm sun by the door.")
                            << 15000 << false;
@@ -555,7 +572,7 @@ void TestTextEdit::tallNewTextIsLaidOut()
     QFETCH(int, pointSize);
     QFETCH(QString, line);
     QFETCH(int, lines);
-    QFETCH(bool, atOnce);
+    QFETCH(bool, tall);
     QFont font = m_edit->font();
     font.setPointSize(pointSize);
     m_edit->setFont(font);
@@ -571,11 +588,9 @@ void TestTextEdit::tallNewTextIsLaidOut()
     }
     QCOMPARE(m_edit->toPlainText(), text);
     QTextDocument *document = m_edit->document();
-    const bool laidOutAtOnce = document->lastBlock().layout()->lineCount() > 0;
     // Before, Qt's timer stuck at the page end with such a text, for ever.
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
-    QCOMPARE(laidOutAtOnce, atOnce);
-    if (atOnce)
+    if (tall)
         QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
 }
 
