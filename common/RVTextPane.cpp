@@ -57,6 +57,7 @@ public:
 } // namespace
 
 const char RVTextPane::TransliterationImageName[] = "rv_app://translit";
+const int RVTextPane::MaximumTextImageHeight = 8192;
 
 RVTextPane::RVTextPane(RVEdition edition, QWidget *parent)
     : QTextEdit(parent)
@@ -242,10 +243,26 @@ QImage RVTextPane::renderTextImage(const QString &text)
     scratch.setPlainText(text);
 
     const QSizeF size = scratch.size();
-    QImage image(qRound(size.width()), qRound(size.height()), QImage::Format_RGB32);
+    const int height = qMin(qRound(size.height()), MaximumTextImageHeight);
+    QImage image(qRound(size.width()), height, QImage::Format_RGB32);
     image.fill(TransliterationBackground);
     QPainter painter(&image);
-    scratch.drawContents(&painter);
+    if (size.height() <= MaximumTextImageHeight) {
+        scratch.drawContents(&painter);
+        return image;
+    }
+    // The last lines that fit say how much is left out, in place of the
+    // lines from there on.
+    const qreal noteHeight = 2 * QFontMetricsF(font()).lineSpacing() + 2 * scratch.documentMargin();
+    const int cut = scratch.documentLayout()->hitTest(QPointF(0, height - noteHeight), Qt::FuzzyHit);
+    const QTextBlock firstLeftOut = scratch.findBlock(cut);
+    const qreal top = scratch.documentLayout()->blockBoundingRect(firstLeftOut).top();
+    scratch.drawContents(&painter, QRectF(0, 0, size.width(), top));
+    const int leftOut = scratch.blockCount() - firstLeftOut.blockNumber();
+    painter.setFont(font());
+    painter.drawText(QRectF(scratch.documentMargin(), top, width - 2 * scratch.documentMargin(), noteHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     tr("... and %Ln more, not shown here.", nullptr, leftOut));
     return image;
 }
 

@@ -75,8 +75,10 @@ public:
     // The size whose width the picture of a text takes.
     void setViewSize(const QSizeF &size);
     // The text drawn on a pale yellow ground, as wide as the view size less
-    // the document's margins.
+    // the document's margins. A picture that would be taller than
+    // MaximumTextImageHeight is cut there and says so in its last lines.
     QImage renderTextImage(const QString &text);
+    static const int MaximumTextImageHeight;
 
     // Replaces the whole text by another in one step of the undo history:
     // undo brings the text that was there back, redo the new one. With

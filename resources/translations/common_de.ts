@@ -228,5 +228,12 @@ Soll sie ersetzt werden?</translation>
         <source>Laid out in the pane it would be taller than the %L1 pixels that a pane can hold. The text was left as it was.</source>
         <translation>Im Textfeld wäre er höher als die %L1 Pixel, die ein Textfeld fassen kann. Der Text blieb, wie er war.</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %Ln more, not shown here.</source>
+        <translation>
+            <numerusform>... und %Ln weitere, hier nicht gezeigt.</numerusform>
+            <numerusform>... und %Ln weitere, hier nicht gezeigt.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

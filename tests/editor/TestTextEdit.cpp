@@ -106,6 +106,7 @@ private slots:
     void transliterationPictureHasThePanesWidth();
     void transliterationRequestWithoutTranslatorFallsThrough();
     void replacedTextBringsAFreshPicture();
+    void longTransliterationPictureIsCutAndSaysSo();
 
 private:
     // Runs answer on the pane's menu once it is open, then closes it.
@@ -710,6 +711,36 @@ void TestTextEdit::replacedTextBringsAFreshPicture()
     QVERIFY(!m_edit->toHtml().contains(QStringLiteral("rv_app://translit")));
     m_edit->undo();
     QCOMPARE(m_edit->toPlainText(), withPicture(QStringLiteral("PRIVET")));
+}
+
+void TestTextEdit::longTransliterationPictureIsCutAndSaysSo()
+{
+    m_edit->setViewSize(QSizeF(300, 100));
+    QString shortText;
+    for (int i = 0; i < 20; ++i)
+        shortText += QStringLiteral("Privet, mir %1\n").arg(i);
+    QString longText = shortText;
+    while (longText.size() < 200000)
+        longText += QStringLiteral("Privet, mir\n");
+    const QImage whole = m_edit->renderTextImage(shortText);
+    const QImage cut = m_edit->renderTextImage(longText);
+    // Its memory is bounded, however long the text.
+    QCOMPARE(cut.height(), RVTextPane::MaximumTextImageHeight);
+    QCOMPARE(cut.width(), whole.width());
+    // The lines above the cut are those of the text, as drawn alone (but
+    // for the empty line after the last one).
+    const int line = QFontMetrics(m_edit->font()).height();
+    const QRect top(0, 0, whole.width(), whole.height() - 2 * line);
+    QCOMPARE(cut.copy(top), whole.copy(top));
+    // The last line says that the picture is cut, on the same ground.
+    const QImage note = cut.copy(0, cut.height() - 3 * line, cut.width(), 3 * line);
+    int inked = 0;
+    for (int y = 0; y < note.height(); ++y) {
+        for (int x = 0; x < note.width(); ++x)
+            inked += note.pixelColor(x, y) != QColor(255, 252, 208);
+    }
+    QVERIFY(inked > 0);
+    QCOMPARE(cut.pixelColor(cut.width() - 1, cut.height() - 1), QColor(255, 252, 208));
 }
 
 QTEST_MAIN(TestTextEdit)
