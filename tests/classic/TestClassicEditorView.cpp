@@ -374,9 +374,7 @@ void TestClassicEditorView::secondTranslateWhileOneRunsShowsOnlyTheSecond()
 
 void TestClassicEditorView::equalLanguagesCopyWithoutTheService()
 {
-    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "de");
-    view()->translate(QString::fromUtf8("Grüß Gott"));
-    QCOMPARE(translation()->toPlainText(), QString::fromUtf8("Grüß Gott"));
+    EditorViewCases::equalLanguagesCopyTheSource(subject(), "de");
     QTest::qWait(50);
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(m_window->errors.isEmpty());

@@ -627,15 +627,12 @@ void TestEditorView::sameLanguageCopiesWithoutTheEngine()
     auto view = settledView("en", "en");
     QVERIFY(view);
     m_server.clearRequests();
-    source(*view)->setPlainText("Hello world\nsecond line");
-    view->setModified(false);
     ShowCounter progress(view->findChild<QProgressDialog *>());
-    view->translate();
-    QCOMPARE(translation(*view)->toPlainText(), QString("Hello world\nsecond line"));
+    EditorViewCases::equalLanguagesCopyTheSource(subject(view.get()), "en");
     QTest::qWait(300);
     QCOMPARE(engine(*view)->translation(), QString());
     QCOMPARE(progress.shown, 0);
-    QCOMPARE(translation(*view)->toPlainText(), QString("Hello world\nsecond line"));
+    QCOMPARE(translation(*view)->toPlainText(), QString::fromUtf8("Grüß Gott\nsecond line"));
 }
 
 void TestEditorView::translateButtonFollowsReadinessAndText_data()

@@ -136,6 +136,27 @@ inline void switchTradesTextsAndLanguages(const View &subject, QComboBox *source
     QVERIFY(subject.view->isModified());
 }
 
+// Translate between equal languages copies the source text at once, as a
+// change of the translation pane that can be undone; the service is not
+// asked (each program's test checks its own).
+inline void equalLanguagesCopyTheSource(const View &subject, const QString &isoCode)
+{
+    subject.view->setSourceLanguage(isoCode);
+    subject.view->setTargetLanguage(isoCode);
+    subject.translation->setPlainText(QStringLiteral("older"));
+    subject.source->setPlainText(QString::fromUtf8("Grüß Gott\nsecond line"));
+    subject.view->setModified(false);
+    subject.translate();
+    QCOMPARE(subject.translation->toPlainText(), QString::fromUtf8("Grüß Gott\nsecond line"));
+    QVERIFY(subject.translation->isModified());
+    // Undone, the pane is back at its saved text.
+    subject.translation->undo();
+    QCOMPARE(subject.translation->toPlainText(), QStringLiteral("older"));
+    QVERIFY(!subject.translation->isModified());
+    subject.translation->redo();
+    QCOMPARE(subject.translation->toPlainText(), QString::fromUtf8("Grüß Gott\nsecond line"));
+}
+
 } // namespace EditorViewCases
 
 #endif
