@@ -86,6 +86,7 @@ private:
     {
         RVEditorView *raw = view();
         EditorViewCases::View subject;
+        subject.edition = RVEdition::Classic;
         subject.view = raw;
         subject.source = source();
         subject.translation = translation();
@@ -213,33 +214,12 @@ void TestClassicEditorView::switchLanguagesTradesTextsAndLanguages()
 
 void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("translated");
-    QTest::addColumn<bool>("saved");
-    QTest::addColumn<bool>("modified");
-    QTest::newRow("a typed text and its translation stay unsaved")
-        << "Hello world" << "HELLO WORLD" << false << true;
-    QTest::newRow("saved texts that trade places become unsaved") << "Hello" << "Hallo" << true << true;
-    QTest::newRow("saved equal texts stay saved") << "Hello" << "Hello" << true << false;
+    EditorViewCases::addKeepModifiedRows();
 }
 
 void TestClassicEditorView::switchLanguagesKeepsTheUnsavedMark()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, translated);
-    QFETCH(bool, saved);
-    QFETCH(bool, modified);
-    selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
-    QTest::keyClicks(source(), typed);
-    translation()->setPlainText(translated);
-    if (saved)
-        view()->setModified(false);
-    else
-        QVERIFY(view()->isModified());
-    view()->switchLanguages();
-    QCOMPARE(view()->isModified(), modified);
-    QCOMPARE(source()->toPlainText(), translated);
-    QCOMPARE(translation()->toPlainText(), typed);
+    EditorViewCases::runKeepModified(subject());
 }
 
 void TestClassicEditorView::replacementIsOneUndoStep_data()

@@ -227,12 +227,14 @@ std::unique_ptr<RVEditorView> TestEditorView::settledView(const QString &sourceI
 EditorViewCases::View TestEditorView::subject(RVEditorView *view)
 {
     EditorViewCases::View subject;
+    subject.edition = RVEdition::Current;
     subject.view = view;
     subject.source = source(*view);
     subject.translation = translation(*view);
-    subject.translate = [view] { view->translate(); };
+    // Through the commands, as the menus and tool bars run them.
+    subject.translate = [view] { view->performAction(RVTranslateActionId, nullptr); };
     subject.translateText = [view](const QString &text) { view->translate(text); };
-    subject.switchLanguages = [view] { view->switchLanguages(); };
+    subject.switchLanguages = [view] { view->performAction(RVReverseLanguagesActionId, nullptr); };
     return subject;
 }
 
@@ -479,67 +481,16 @@ void TestEditorView::switchLanguagesTradesTextsAndLanguages()
                                                    popup(*view, "targetLanguagePopup"));
 }
 
-// Reverse Languages and a same-language Translate put texts into the panes;
-// the document is modified afterwards whenever a text changed, and stays
-// modified when it was, as typing would have left it.
 void TestEditorView::commandsThatReplaceTextsKeepItModified_data()
 {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("sourceText");
-    QTest::addColumn<QString>("translationText");
-    QTest::addColumn<QString>("typedInto");
-    QTest::addColumn<bool>("modified");
-    const int reverse = RVReverseLanguagesActionId;
-    const int translate = RVTranslateActionId;
-    QTest::newRow("reverse, equal languages: a typed source moves across")
-        << reverse << "en" << "" << "" << "sourceTextEdit" << true;
-    QTest::newRow("reverse, equal languages: a saved document's texts trade places")
-        << reverse << "en" << "Hello" << "Goodbye" << "" << true;
-    QTest::newRow("reverse, equal languages and equal texts: nothing changes")
-        << reverse << "en" << "Hello" << "Hello" << "" << false;
-    QTest::newRow("reverse, equal texts: a typed change stays")
-        << reverse << "en" << "Hello!" << "Hello" << "targetTextEdit" << true;
-    QTest::newRow("reverse, different languages: always modified")
-        << reverse << "de" << "Hello" << "Hello" << "" << true;
-    QTest::newRow("translate, equal languages: an edited translation is replaced")
-        << translate << "en" << "Hello" << "Hello" << "targetTextEdit" << true;
-    QTest::newRow("translate, equal languages: a saved document takes its source")
-        << translate << "en" << "Hello" << "an old translation" << "" << true;
-    QTest::newRow("translate, equal languages: the same text changes nothing")
-        << translate << "en" << "Hello" << "Hello" << "" << false;
+    EditorViewCases::addKeepModifiedRows();
 }
 
 void TestEditorView::commandsThatReplaceTextsKeepItModified()
 {
-    QFETCH(int, command);
-    QFETCH(QString, target);
-    QFETCH(QString, sourceText);
-    QFETCH(QString, translationText);
-    QFETCH(QString, typedInto);
-    QFETCH(bool, modified);
-    RVSettings::instance()->setTargetLanguageIsoCode(target);
     auto view = makeView();
-    source(*view)->setPlainText(sourceText);
-    translation(*view)->setPlainText(translationText);
-    view->setModified(false);
-    if (!typedInto.isEmpty()) {
-        auto *pane = view->findChild<RVTextEdit *>(typedInto);
-        pane->moveCursor(QTextCursor::End);
-        QTest::keyClicks(pane, "!");
-        QVERIFY(view->isModified());
-    }
-    const QString expectedSource = source(*view)->toPlainText();
-    const QString expectedTranslation = translation(*view)->toPlainText();
-    view->performAction(command, nullptr);
-    if (command == RVReverseLanguagesActionId) {
-        QCOMPARE(source(*view)->toPlainText(), expectedTranslation);
-        QCOMPARE(translation(*view)->toPlainText(), expectedSource);
-    } else {
-        QCOMPARE(translation(*view)->toPlainText(), expectedSource);
-    }
-    QCOMPARE(view->isModified(), modified);
-    QCOMPARE(view->documentTitle().endsWith('*'), modified);
+    EditorViewCases::runKeepModified(subject(view.get()));
+    QCOMPARE(view->documentTitle().endsWith('*'), view->isModified());
 }
 
 void TestEditorView::toggleOrientation()

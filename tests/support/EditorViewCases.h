@@ -28,6 +28,7 @@ enum Command {
 };
 
 struct View {
+    RVEdition edition = RVEdition::Current;
     RVEditorViewBase *view = nullptr;
     RVTextPane *source = nullptr;
     RVTextPane *translation = nullptr;
@@ -155,6 +156,67 @@ inline void equalLanguagesCopyTheSource(const View &subject, const QString &isoC
     QVERIFY(!subject.translation->isModified());
     subject.translation->redo();
     QCOMPARE(subject.translation->toPlainText(), QString::fromUtf8("Grüß Gott\nsecond line"));
+}
+
+// Reverse Languages and a same-language Translate leave the document
+// modified whenever a text changed, and modified when it was, as typing
+// would have left it; in rilvane a new language pair marks it too.
+inline void addKeepModifiedRows()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("sourceText");
+    QTest::addColumn<QString>("translationText");
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<bool>("modifiedInRilvane");
+    QTest::addColumn<bool>("modifiedInClassic");
+    QTest::newRow("reverse, equal languages: a typed source moves across")
+        << true << "en" << "" << "" << "source" << true << true;
+    QTest::newRow("reverse, equal languages: a saved document's texts trade places")
+        << true << "en" << "Hello" << "Goodbye" << "" << true << true;
+    QTest::newRow("reverse, equal languages and equal texts: nothing changes")
+        << true << "en" << "Hello" << "Hello" << "" << false << false;
+    QTest::newRow("reverse, equal texts: a typed change stays")
+        << true << "en" << "Hello!" << "Hello" << "translation" << true << true;
+    QTest::newRow("reverse, different languages and equal texts: only the pair changes")
+        << true << "de" << "Hello" << "Hello" << "" << true << false;
+    QTest::newRow("translate, equal languages: an edited translation is replaced")
+        << false << "en" << "Hello" << "Hello" << "translation" << true << true;
+    QTest::newRow("translate, equal languages: a saved document takes its source")
+        << false << "en" << "Hello" << "an old translation" << "" << true << true;
+    QTest::newRow("translate, equal languages: the same text changes nothing")
+        << false << "en" << "Hello" << "Hello" << "" << false << false;
+}
+
+inline void runKeepModified(const View &subject)
+{
+    QFETCH(bool, reverse);
+    QFETCH(QString, target);
+    QFETCH(QString, sourceText);
+    QFETCH(QString, translationText);
+    QFETCH(QString, typedInto);
+    QFETCH(bool, modifiedInRilvane);
+    QFETCH(bool, modifiedInClassic);
+    subject.view->setSourceLanguage(QStringLiteral("en"));
+    subject.view->setTargetLanguage(target);
+    subject.source->setPlainText(sourceText);
+    subject.translation->setPlainText(translationText);
+    subject.view->setModified(false);
+    if (!typedInto.isEmpty()) {
+        type(typedInto == QLatin1String("source") ? subject.source : subject.translation, QStringLiteral("!"));
+        QVERIFY(subject.view->isModified());
+    }
+    const QString expectedSource = subject.source->toPlainText();
+    const QString expectedTranslation = subject.translation->toPlainText();
+    if (reverse) {
+        subject.switchLanguages();
+        QCOMPARE(subject.source->toPlainText(), expectedTranslation);
+        QCOMPARE(subject.translation->toPlainText(), expectedSource);
+    } else {
+        subject.translate();
+        QCOMPARE(subject.translation->toPlainText(), expectedSource);
+    }
+    QCOMPARE(subject.view->isModified(), subject.edition == RVEdition::Classic ? modifiedInClassic : modifiedInRilvane);
 }
 
 } // namespace EditorViewCases
