@@ -38,10 +38,10 @@ function(rv_split_test name parts)
     foreach(part RANGE 1 ${last})
         add_test(NAME ${name}_${part} COMMAND ${name})
         set_tests_properties(${name}_${part} PROPERTIES
-            ENVIRONMENT "${environment};RV_TALL_TEXT_PART=${part}/${parts}" TIMEOUT 1800)
+            ENVIRONMENT "${environment};RV_TALL_TEXT_PART=${part}/${parts}" TIMEOUT 3600)
     endforeach()
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "${environment};RV_TALL_TEXT_PART=0/${parts}" TIMEOUT 1800)
+        ENVIRONMENT "${environment};RV_TALL_TEXT_PART=0/${parts}" TIMEOUT 3600)
 endfunction()
 
 # rv_use_editor_form(<target> PANE <header> SOURCES <files...>)

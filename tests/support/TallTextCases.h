@@ -64,7 +64,13 @@ constexpr qreal FirstPageEnd = INT_MAX / 256;
 constexpr qreal PositionLimit = INT_MAX / 64;
 constexpr int PaneWidth = 600;
 constexpr int PaneHeight = 400;
+// Far more than a case takes; the sanitizers' checks of the spelling make
+// the longest cases some ten times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int CaseTimeoutMs = 900000;
+#else
 constexpr int CaseTimeoutMs = 150000;
+#endif
 
 inline const QVector<Case> &cases()
 {
