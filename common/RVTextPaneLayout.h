@@ -3,6 +3,8 @@
 
 #include <QtGui/private/qtextdocumentlayout_p.h>
 
+#include <QTextBlock>
+
 #include <climits>
 
 // The layout of a text pane's document. Qt 5.15 lays a document without a
@@ -27,10 +29,17 @@ public:
     // Whether a laid-out height is one that Qt's positions can hold.
     static bool canHold(qreal height);
 
+    // Qt draws no line below its first page end; the lines there are drawn
+    // here, each block with the painter moved to it.
+    void draw(QPainter *painter, const PaintContext &context) override;
+
 protected:
     explicit RVTextPaneLayout(QTextDocument *document);
 
     void documentChanged(int from, int oldLength, int length) override;
+
+private:
+    void drawPastPageEnd(QPainter *painter, const PaintContext &context, const QTextBlock &block);
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,7 @@ private slots:
     void newMarksInATallTextAreLaidOut();
     void tallNewTextIsLaidOut_data();
     void tallNewTextIsLaidOut();
+    void textPastTheFirstPageEndIsDrawn();
     void writeFileWritesUtf8WithAByteOrderMark();
     void writeFileReportsAWriteErrorAndKeepsTheFile();
     void transliterationPictureHasThePanesWidth();
@@ -593,6 +595,40 @@ void TestTextEdit::tallNewTextIsLaidOut()
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
     if (tall)
         QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256);
+}
+
+void TestTextEdit::textPastTheFirstPageEndIsDrawn()
+{
+    // Qt draws no line below INT_MAX / 256 pixels by itself.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(11);
+    m_edit->setFont(font);
+    QString text;
+    for (int i = 0; i < 500000; ++i)
+        text += QStringLiteral("word\n");
+    m_edit->setPlainText(text);
+    QTextDocument *document = m_edit->document();
+    QVERIFY(document->documentLayout()->documentSize().height() > INT_MAX / 256 + 2 * m_edit->viewport()->height());
+    QTest::qWait(50);
+    m_edit->moveCursor(QTextCursor::End);
+    m_edit->verticalScrollBar()->setValue(m_edit->verticalScrollBar()->maximum());
+    QTest::qWait(50);
+    const QImage shown = m_edit->viewport()->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            inked += qGray(shown.pixel(x, y)) < 128;
+    }
+    // Lines of "word" fill the pane, as at the top.
+    m_edit->verticalScrollBar()->setValue(0);
+    QTest::qWait(50);
+    const QImage top = m_edit->viewport()->grab().toImage();
+    int inkedAtTop = 0;
+    for (int y = 0; y < top.height(); ++y) {
+        for (int x = 0; x < top.width(); ++x)
+            inkedAtTop += qGray(top.pixel(x, y)) < 128;
+    }
+    QVERIFY2(inked > inkedAtTop / 2, qPrintable(QStringLiteral("%1 dark pixels, %2 at the top").arg(inked).arg(inkedAtTop)));
 }
 
 void TestTextEdit::newMarksInATallTextAreLaidOut()
