@@ -299,7 +299,8 @@ bool RVTextPane::readFile(const QString &path)
         emit notifyErrorOccured(file.error().message, file.error().hint);
         return false;
     }
-    if (surelyTooTall(text.count(QLatin1Char('\n')) + 1, font())) {
+    const int blocks = text.count(QLatin1Char('\n')) + 1;
+    if (surelyTooTall(blocks, font())) {
         reportTooTall();
         return false;
     }
@@ -308,9 +309,10 @@ bool RVTextPane::readFile(const QString &path)
         QScopedPointer<RVWaitCursor> waitCursor(RVEditionTraits::of(m_edition).waitCursorWhileReading ? new RVWaitCursor
                                                                                                     : nullptr);
         replaceText(text);
-        // Whether a long text fits is known once it is laid out; the answer
-        // waits for that.
-        if (text.size() >= LongChangeCharacters) {
+        // Whether a text that may not fit does is known once it is laid
+        // out; the answer waits for that. Any other text is laid out by Qt's
+        // timer, without a pause.
+        if (mayBeTooTall(text, blocks)) {
             document()->documentLayout()->blockBoundingRect(document()->lastBlock());
             return checkHeight();
         }
@@ -504,6 +506,23 @@ bool RVTextPane::surelyTooTall(int blocks, const QFont &font) const
 {
     // Every block takes a line at least.
     return !RVTextPaneLayout::canHold(blocks * QFontMetricsF(font).height());
+}
+
+bool RVTextPane::mayBeTooTall(const QString &text, int blocks) const
+{
+    const qreal width = document()->pageSize().width() - 2 * document()->documentMargin();
+    const QFontMetricsF metrics(font());
+    // No character is wider than this, fallback fonts' included.
+    const qreal character = qMax(metrics.maxWidth(), 2 * metrics.height());
+    if (width <= 2 * character)
+        return true;
+    // A line broken at a word leaves less room than the next word needs, so
+    // two lines in a row are wider together than the pane less a character:
+    // a block takes at most twice its width in lines, and two more.
+    const int tabs = text.count(QLatin1Char('\t'));
+    const qreal textWidth = (text.size() - tabs) * character + tabs * tabStopDistance();
+    const qreal lines = 2 * textWidth / (width - character) + 2.0 * blocks;
+    return !RVTextPaneLayout::canHold(lines * metrics.height());
 }
 
 void RVTextPane::reportTooTall()

@@ -151,6 +151,10 @@ private:
     bool layoutHoldsText(const QTextDocumentLayout *layout) const;
     // Whether lines of this font, one for each block, are surely too tall.
     bool surelyTooTall(int blocks, const QFont &font) const;
+    // Whether the text might be too tall at the pane's width: false only
+    // when even its widest characters, wrapped as badly as words can wrap,
+    // would fit.
+    bool mayBeTooTall(const QString &text, int blocks) const;
     void reportTooTall();
 
     const RVEdition m_edition;
