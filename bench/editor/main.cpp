@@ -82,39 +82,61 @@ void report(double elapsedMs, qint64 pauseMs, double typingMs, int withoutLines,
                 wrongBlocks, marks);
 }
 
+// The editor view with spelling on, shown at the panes' size over the
+// stand-in page, as a user's window holds it.
+class ShownView
+{
+public:
+    ShownView()
+    {
+        RVSettings *settings = RVSettings::instance();
+        settings->setSourceLanguageIsoCode(QStringLiteral("en"));
+        settings->setTargetLanguageIsoCode(QStringLiteral("de"));
+        settings->setSpellCheck(true);
+        omx::WebLanguageManager::registerInstance(&m_languages);
+    }
+
+    // 0, or the run's exit code.
+    int show()
+    {
+        if (!m_server.start())
+            return 2;
+        RVSettings::instance()->setValue(GoogleTranslatorViewQt::ServiceUrlKey, m_server.baseUrl().toString());
+        m_view.reset(new RVEditorView(nullptr, nullptr));
+        m_view->resize(PaneWindowSize);
+        m_view->show();
+        if (!QTest::qWaitForWindowExposed(m_view.data()))
+            return 2;
+        // The engine's page settles first: a text goes into a running window.
+        QWebFrame *frame = m_view->findChild<GoogleTranslatorViewQt *>()->page()->mainFrame();
+        QElapsedTimer settling;
+        settling.start();
+        while (!frame->evaluateJavaScript(QStringLiteral("typeof standIn === 'object' && !standIn.interactive"))
+                    .toBool()
+               && settling.elapsed() < 5000)
+            QTest::qWait(20);
+        QTest::qWait(200);
+        return RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->isValid() ? 0 : 3;
+    }
+
+    RVEditorView &view() { return *m_view; }
+    RVTextEdit *pane(const char *name) const { return m_view->findChild<RVTextEdit *>(QLatin1String(name)); }
+
+private:
+    TranslationPageServer m_server;
+    RVLanguageManager m_languages;
+    QScopedPointer<RVEditorView> m_view;
+};
+
 int runView(const QString &path)
 {
-    TranslationPageServer server;
-    if (!server.start())
-        return 2;
-    RVSettings *settings = RVSettings::instance();
-    settings->setValue(GoogleTranslatorViewQt::ServiceUrlKey, server.baseUrl().toString());
-    settings->setSourceLanguageIsoCode(QStringLiteral("en"));
-    settings->setTargetLanguageIsoCode(QStringLiteral("de"));
-    settings->setSpellCheck(true);
-    RVLanguageManager languages;
-    omx::WebLanguageManager::registerInstance(&languages);
-
-    RVEditorView view(nullptr, nullptr);
-    view.resize(PaneWindowSize);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
-        return 2;
-    // The engine's page settles first: a document is opened in a running
-    // window.
-    QWebFrame *frame = view.findChild<GoogleTranslatorViewQt *>()->page()->mainFrame();
-    QElapsedTimer settling;
-    settling.start();
-    while (!frame->evaluateJavaScript(QStringLiteral("typeof standIn === 'object' && !standIn.interactive")).toBool()
-           && settling.elapsed() < 5000)
-        QTest::qWait(20);
-    QTest::qWait(200);
+    ShownView shown;
+    if (const int failed = shown.show())
+        return failed;
+    RVEditorView &view = shown.view();
     RVSpellChecker *checker = RVSpellCheckManager::instance()->checker(QStringLiteral("en"));
-    if (!checker->isValid())
-        return 3;
-
-    auto *source = view.findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
-    auto *translation = view.findChild<RVTextEdit *>(QStringLiteral("targetTextEdit"));
+    RVTextEdit *source = shown.pane("sourceTextEdit");
+    RVTextEdit *translation = shown.pane("targetTextEdit");
     PauseWatch pauses;
     QElapsedTimer timer;
     timer.start();
@@ -157,24 +179,11 @@ void reportImport(double elapsedMs, qint64 pauseMs, int withoutLines, long grown
 
 int runImportView(const QString &path)
 {
-    TranslationPageServer server;
-    if (!server.start())
-        return 2;
-    RVSettings *settings = RVSettings::instance();
-    settings->setValue(GoogleTranslatorViewQt::ServiceUrlKey, server.baseUrl().toString());
-    settings->setSourceLanguageIsoCode(QStringLiteral("en"));
-    settings->setTargetLanguageIsoCode(QStringLiteral("de"));
-    settings->setSpellCheck(true);
-    RVLanguageManager languages;
-    omx::WebLanguageManager::registerInstance(&languages);
-    RVEditorView view(nullptr, nullptr);
-    view.resize(PaneWindowSize);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
-        return 2;
-    if (!RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->isValid())
-        return 3;
-    auto *source = view.findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
+    ShownView shown;
+    if (const int failed = shown.show())
+        return failed;
+    RVEditorView &view = shown.view();
+    RVTextEdit *source = shown.pane("sourceTextEdit");
     const QString old = oldPaneText();
     source->setPlainText(old);
     waitUntilLaidOut(source->document());
