@@ -59,6 +59,10 @@ private slots:
     void switchLanguagesKeepsTheUnsavedMark();
     void replacementIsOneUndoStep_data();
     void replacementIsOneUndoStep();
+    void enablingWithoutActivePane_data();
+    void enablingWithoutActivePane();
+    void enablingWithActivePane_data();
+    void enablingWithActivePane();
     void editActionsFollowTheActivePane();
     void focusLeavingAPaneKeepsItActive();
     void translatesThroughTheService();
@@ -67,8 +71,9 @@ private slots:
     void secondTranslateWhileOneRunsShowsOnlyTheSecond();
     void equalLanguagesCopyWithoutTheService();
     void transliterationPictureFollowsTheCheckBox();
+    void checkBoxFollowsTheTargetsTransliteration_data();
     void checkBoxFollowsTheTargetsTransliteration();
-    void spellingDialogWalksTheClassicPanes();
+    void spellingDialogWalksThePanes();
     void unknownLanguageLeavesThePopUpWithoutEntry();
     void reloadedSettingsReachPanesAndAction();
 
@@ -93,6 +98,20 @@ private:
         subject.translate = [raw] { raw->translate(); };
         subject.translateText = [raw](const QString &text) { raw->translate(text); };
         subject.switchLanguages = [raw] { raw->switchLanguages(); };
+        ClassicEditorWindow *window = m_window.data();
+        subject.isEnabled = [window](RVEditorViewBase::EditCommand command) {
+            static const QMap<RVEditorViewBase::EditCommand, int> ids = {
+                { RVEditorViewBase::EditCommand::Undo, RVActionManager::EditUndo },
+                { RVEditorViewBase::EditCommand::Redo, RVActionManager::EditRedo },
+                { RVEditorViewBase::EditCommand::Cut, RVActionManager::EditCut },
+                { RVEditorViewBase::EditCommand::Copy, RVActionManager::EditCopy },
+                { RVEditorViewBase::EditCommand::Paste, RVActionManager::EditPaste },
+                { RVEditorViewBase::EditCommand::Delete, RVActionManager::EditDelete },
+                { RVEditorViewBase::EditCommand::SelectAll, RVActionManager::EditSelectAll }
+            };
+            return window->isEnabled(ids.value(command));
+        };
+        subject.isTranslateEnabled = [window] { return window->isEnabled(RVActionManager::Translate); };
         return subject;
     }
 
@@ -234,42 +253,45 @@ void TestClassicEditorView::replacementIsOneUndoStep()
     EditorViewCases::run(subject(), command);
 }
 
+void TestClassicEditorView::enablingWithoutActivePane_data()
+{
+    EditorViewCases::addEnablingWithoutPaneRows();
+}
+
+void TestClassicEditorView::enablingWithoutActivePane()
+{
+    EditorViewCases::runEnablingWithoutPane(subject());
+}
+
+void TestClassicEditorView::enablingWithActivePane_data()
+{
+    EditorViewCases::addEnablingWithPaneRows();
+}
+
+void TestClassicEditorView::enablingWithActivePane()
+{
+    EditorViewCases::runEnablingWithPane(subject());
+}
+
+// The text-size commands need no active pane; a click makes a pane active,
+// and setActiveEdit gives it the focus.
 void TestClassicEditorView::editActionsFollowTheActivePane()
 {
-    const QList<int> editing = { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::EditCut,
-                                 RVActionManager::EditCopy, RVActionManager::EditPaste, RVActionManager::EditDelete,
-                                 RVActionManager::EditSelectAll };
     source()->setPlainText("some words");
     QVERIFY(!view()->activeTextEdit());
-    for (int id : editing)
-        QVERIFY(!m_window->isEnabled(id));
     for (int id : { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
                     RVActionManager::MakeTextBigger, RVActionManager::MakeTextSmaller,
                     RVActionManager::ActualTextSize, RVActionManager::TextFont })
         QVERIFY(m_window->isEnabled(id));
 
-    QApplication::clipboard()->setText("clip");
     QTest::mouseClick(source()->viewport(), Qt::LeftButton);
     QCOMPARE(view()->activeTextEdit(), source());
     QCOMPARE(view()->activeEditKind(), int(RVSpellCheckView::SourceEdit));
     QVERIFY(m_window->isEnabled(RVActionManager::EditSelectAll));
-    QVERIFY(m_window->isEnabled(RVActionManager::EditPaste));
-    QVERIFY(!m_window->isEnabled(RVActionManager::EditCut));
-    source()->selectAll();
-    QVERIFY(m_window->isEnabled(RVActionManager::EditCut));
-    QVERIFY(m_window->isEnabled(RVActionManager::EditCopy));
-    QVERIFY(m_window->isEnabled(RVActionManager::EditDelete));
-    QTest::keyClicks(source(), "new");
-    QVERIFY(m_window->isEnabled(RVActionManager::EditUndo));
-    QVERIFY(!m_window->isEnabled(RVActionManager::EditRedo));
-    source()->undo();
-    QVERIFY(m_window->isEnabled(RVActionManager::EditRedo));
 
-    // The empty translation pane has nothing to select.
     QCOMPARE(view()->setActiveEdit(RVSpellCheckView::TranslationEdit), translation());
     QCOMPARE(view()->activeEditKind(), int(RVSpellCheckView::TranslationEdit));
     QTRY_VERIFY(translation()->hasFocus());
-    QVERIFY(!m_window->isEnabled(RVActionManager::EditSelectAll));
     QCOMPARE(view()->setActiveEdit(5), source());
 }
 
@@ -383,34 +405,29 @@ void TestClassicEditorView::transliterationPictureFollowsTheCheckBox()
     QVERIFY(translation()->isModified());
 }
 
+void TestClassicEditorView::checkBoxFollowsTheTargetsTransliteration_data()
+{
+    EditorViewCases::addTransliterationBoxRows();
+}
+
 void TestClassicEditorView::checkBoxFollowsTheTargetsTransliteration()
 {
-    QCheckBox *checkBox = child<QCheckBox>("transliterationCheckBox");
-    selectLanguage(child<QComboBox>("targetLanguagePopup"), "ru");
-    QVERIFY(checkBox->isEnabled());
-    checkBox->setChecked(true);
-    selectLanguage(child<QComboBox>("targetLanguagePopup"), "fr");
-    QVERIFY(!checkBox->isEnabled());
-    QVERIFY(checkBox->isChecked());
+    EditorViewCases::transliterationBoxFollowsTheTarget(subject(), child<QCheckBox>("transliterationCheckBox"),
+                                                        child<QComboBox>("targetLanguagePopup"));
+    if (QTest::currentTestFailed())
+        return;
 
-    // No picture for a language without transliteration.
+    // Ticked, disabled, with the target French: no picture for a language without transliteration.
     selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
     view()->translate("Hello.");
     QTRY_COMPARE(translation()->toPlainText(), QString("HELLO."));
 }
 
-void TestClassicEditorView::spellingDialogWalksTheClassicPanes()
+void TestClassicEditorView::spellingDialogWalksThePanes()
 {
     selectLanguage(child<QComboBox>("sourceLanguagePopup"), "en");
-    source()->setPlainText("This sentense has a mistake.");
-    RVSpellCheckDialog dialog(view(), m_window.data());
-    dialog.show();
-    dialog.on_m_findNextButton_clicked();
-    QLineEdit *word = dialog.findChild<QLineEdit *>("m_misspellLineEdit");
-    QTRY_COMPARE(word->text(), QString("sentense"));
-    word->setText("sentence");
-    QTest::mouseClick(dialog.findChild<QPushButton *>("m_changeButton"), Qt::LeftButton);
-    QCOMPARE(source()->toPlainText(), QString("This sentence has a mistake."));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    EditorViewCases::spellingDialogWalksThePanes(subject(), view(), m_window.data());
 }
 
 void TestClassicEditorView::unknownLanguageLeavesThePopUpWithoutEntry()

@@ -96,6 +96,7 @@ private slots:
     void languageSettersStoreBeforeThePopupMoves();
     void setLanguagesMarksModifiedOnlyOnChange();
     void choosingInAPopupFollowsThrough();
+    void transliterationBoxFollowsTarget_data();
     void transliterationBoxFollowsTarget();
     void switchLanguagesTradesTextsAndLanguages();
     void replacementIsOneUndoStep_data();
@@ -108,7 +109,7 @@ private slots:
     void activePaneFollowsReportedFocus();
     void setActiveEditChoosesPane_data();
     void setActiveEditChoosesPane();
-    void spellingDialogFollowsTheActivePane();
+    void spellingDialogWalksThePanes();
 
     // Translation
     void sameLanguageCopiesWithoutTheEngine();
@@ -128,6 +129,8 @@ private slots:
     // Commands
     void enablingWithoutActivePane_data();
     void enablingWithoutActivePane();
+    void enablingOfOwnCommandsWithoutActivePane_data();
+    void enablingOfOwnCommandsWithoutActivePane();
     void enablingWithActivePane_data();
     void enablingWithActivePane();
     void commandsWithoutActivePaneDoNothing();
@@ -235,6 +238,18 @@ EditorViewCases::View TestEditorView::subject(RVEditorView *view)
     subject.translate = [view] { view->performAction(RVTranslateActionId, nullptr); };
     subject.translateText = [view](const QString &text) { view->translate(text); };
     subject.switchLanguages = [view] { view->performAction(RVReverseLanguagesActionId, nullptr); };
+    subject.isEnabled = [view](RVEditorViewBase::EditCommand command) {
+        static const QMap<RVEditorViewBase::EditCommand, RVActionId> ids = {
+            {RVEditorViewBase::EditCommand::Undo, RVUndoActionId},
+            {RVEditorViewBase::EditCommand::Redo, RVRedoActionId},
+            {RVEditorViewBase::EditCommand::Cut, RVCutActionId},
+            {RVEditorViewBase::EditCommand::Copy, RVCopyActionId},
+            {RVEditorViewBase::EditCommand::Paste, RVPasteActionId},
+            {RVEditorViewBase::EditCommand::Delete, RVDeleteActionId},
+            {RVEditorViewBase::EditCommand::SelectAll, RVSelectAllActionId}};
+        return view->isActionEnabled(ids.value(command), nullptr, true);
+    };
+    subject.isTranslateEnabled = [view] { return view->isActionEnabled(RVTranslateActionId, nullptr, true); };
     return subject;
 }
 
@@ -446,19 +461,17 @@ void TestEditorView::choosingInAPopupFollowsThrough()
     QVERIFY(view->isModified());
 }
 
+void TestEditorView::transliterationBoxFollowsTarget_data()
+{
+    EditorViewCases::addTransliterationBoxRows();
+}
+
 void TestEditorView::transliterationBoxFollowsTarget()
 {
     auto view = makeView();
-    auto *box = view->findChild<QCheckBox *>("transliterationCheckBox");
-    view->setTargetLanguage(QString("ru"));
-    QVERIFY(box->isEnabled());
-    box->setChecked(true);
-    view->setTargetLanguage(QString("de"));
-    QVERIFY(!box->isEnabled());
-    QVERIFY(box->isChecked());
-    view->setTargetLanguage(QString("ru"));
-    QVERIFY(box->isEnabled());
-    QVERIFY(box->isChecked());
+    EditorViewCases::transliterationBoxFollowsTheTarget(subject(view.get()),
+                                                        view->findChild<QCheckBox *>("transliterationCheckBox"),
+                                                        popup(*view, "targetLanguagePopup"));
 }
 
 void TestEditorView::replacementIsOneUndoStep_data()
@@ -557,18 +570,12 @@ void TestEditorView::setActiveEditChoosesPane()
     QCOMPARE(view->activeTextEdit(), pane);
 }
 
-void TestEditorView::spellingDialogFollowsTheActivePane()
+void TestEditorView::spellingDialogWalksThePanes()
 {
     auto view = makeView();
     view->show();
     QVERIFY(QTest::qWaitForWindowActive(view.get()));
-    RVSpellCheckDialog dialog(view.get(), view.get());
-    auto *chooser = dialog.findChild<QComboBox *>("m_editChooserComboBox");
-    QCOMPARE(chooser->currentIndex(), int(RVEditorView::SourceEdit));
-    QTest::mouseClick(translation(*view)->viewport(), Qt::LeftButton);
-    QCOMPARE(chooser->currentIndex(), int(RVEditorView::TranslationEdit));
-    chooser->setCurrentIndex(RVEditorView::SourceEdit);
-    QCOMPARE(view->activeTextEdit(), source(*view));
+    EditorViewCases::spellingDialogWalksThePanes(subject(view.get()), view.get(), view.get());
 }
 
 // Translation
@@ -799,19 +806,26 @@ const QList<RVActionId> ActivePaneCommands = {RVUndoActionId, RVRedoActionId, RV
 
 void TestEditorView::enablingWithoutActivePane_data()
 {
+    EditorViewCases::addEnablingWithoutPaneRows();
+}
+
+void TestEditorView::enablingWithoutActivePane()
+{
+    auto view = makeView();
+    EditorViewCases::runEnablingWithoutPane(subject(view.get()));
+}
+
+void TestEditorView::enablingOfOwnCommandsWithoutActivePane_data()
+{
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("enabled");
-    for (RVActionId id : ActivePaneCommands)
-        QTest::addRow("command %d needs an active pane", id) << id << false;
-    QTest::newRow("paste needs only something to paste") << int(RVPasteActionId) << true;
-    QTest::newRow("translate needs only a source text") << int(RVTranslateActionId) << true;
     QTest::newRow("undo in the source pane asks the source pane") << int(RVUndoSourceTextActionId) << true;
     QTest::newRow("redo in the source pane asks the source pane") << int(RVRedoSourceTextActionId) << false;
     QTest::newRow("print takes the fallback") << int(RVPrintActionId) << true;
     QTest::newRow("an unknown command takes the fallback") << 4711 << true;
 }
 
-void TestEditorView::enablingWithoutActivePane()
+void TestEditorView::enablingOfOwnCommandsWithoutActivePane()
 {
     QFETCH(int, id);
     QFETCH(bool, enabled);
@@ -826,31 +840,13 @@ void TestEditorView::enablingWithoutActivePane()
 
 void TestEditorView::enablingWithActivePane_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("selected");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("cut with a selection") << "Hello" << true << int(RVCutActionId) << true;
-    QTest::newRow("copy without a selection") << "Hello" << false << int(RVCopyActionId) << false;
-    QTest::newRow("delete with a selection") << "Hello" << true << int(RVDeleteActionId) << true;
-    QTest::newRow("select all in an empty pane") << "" << false << int(RVSelectAllActionId) << false;
-    QTest::newRow("select all with one character") << "H" << false << int(RVSelectAllActionId) << true;
-    QTest::newRow("undo after typing") << "Hello" << false << int(RVUndoActionId) << true;
-    QTest::newRow("redo after typing") << "Hello" << false << int(RVRedoActionId) << false;
+    EditorViewCases::addEnablingWithPaneRows();
 }
 
 void TestEditorView::enablingWithActivePane()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, selected);
-    QFETCH(int, id);
-    QFETCH(bool, enabled);
     auto view = makeView();
-    RVTextEdit *pane = view->setActiveEdit(RVEditorView::TranslationEdit);
-    QTest::keyClicks(pane, text);
-    if (selected)
-        pane->selectAll();
-    QCOMPARE(view->isActionEnabled(id, nullptr, true), enabled);
+    EditorViewCases::runEnablingWithPane(subject(view.get()));
 }
 
 void TestEditorView::commandsWithoutActivePaneDoNothing()

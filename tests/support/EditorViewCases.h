@@ -2,9 +2,15 @@
 #define RV_SUPPORT_EDITORVIEWCASES_H
 
 #include "common/RVEditorViewBase.h"
+#include "common/RVSpellCheckDialog.h"
 #include "common/RVTextPane.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +41,11 @@ struct View {
     std::function<void()> translate;
     std::function<void(const QString &)> translateText;
     std::function<void()> switchLanguages;
+    // Whether the program's own command for an edit command is enabled: the
+    // command's enabling in rilvane, the window's action in classic.
+    std::function<bool(RVEditorViewBase::EditCommand)> isEnabled;
+    // Whether the program's Translate command is enabled.
+    std::function<bool()> isTranslateEnabled;
 };
 
 inline void addRows()
@@ -217,6 +228,150 @@ inline void runKeepModified(const View &subject)
         QCOMPARE(subject.translation->toPlainText(), expectedSource);
     }
     QCOMPARE(subject.view->isModified(), subject.edition == RVEdition::Classic ? modifiedInClassic : modifiedInRilvane);
+}
+
+// The transliteration box is enabled only for a target language that has a
+// transliteration, whether the language comes through the setter or the
+// pop-up; it keeps its tick while disabled.
+inline void addTransliterationBoxRows()
+{
+    QTest::addColumn<bool>("throughThePopup");
+    QTest::newRow("languages given through the setter") << false;
+    QTest::newRow("languages chosen in the pop-up") << true;
+}
+
+inline void transliterationBoxFollowsTheTarget(const View &subject, QCheckBox *box, QComboBox *targetPopup)
+{
+    QFETCH(bool, throughThePopup);
+    const auto setTarget = [&](const QString &isoCode) {
+        if (!throughThePopup) {
+            subject.view->setTargetLanguage(isoCode);
+            return;
+        }
+        for (int i = 0; i < targetPopup->count(); ++i) {
+            if (targetPopup->itemData(i).value<omx::WebLanguage>().isoCode() == isoCode) {
+                targetPopup->setCurrentIndex(i);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no pop-up entry for " + isoCode));
+    };
+    setTarget(QStringLiteral("ru"));
+    QVERIFY(box->isEnabled());
+    box->setChecked(true);
+    setTarget(QStringLiteral("de"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isChecked());
+    setTarget(QStringLiteral("ru"));
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    setTarget(QStringLiteral("fr"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isChecked());
+}
+
+// The edit commands follow the active pane. Without one, only Paste differs:
+// rilvane pastes into the source pane, classic has nowhere to paste.
+inline void addEnablingWithoutPaneRows()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("enabledInRilvane");
+    QTest::addColumn<bool>("enabledInClassic");
+    using C = RVEditorViewBase::EditCommand;
+    QTest::newRow("undo needs an active pane") << int(C::Undo) << false << false;
+    QTest::newRow("redo needs an active pane") << int(C::Redo) << false << false;
+    QTest::newRow("cut needs an active pane") << int(C::Cut) << false << false;
+    QTest::newRow("copy needs an active pane") << int(C::Copy) << false << false;
+    QTest::newRow("delete needs an active pane") << int(C::Delete) << false << false;
+    QTest::newRow("select all needs an active pane") << int(C::SelectAll) << false << false;
+    QTest::newRow("paste needs only something to paste in rilvane") << int(C::Paste) << true << false;
+    // Not an edit command: Translate needs only a source text.
+    QTest::newRow("translate needs only a source text") << -1 << true << true;
+}
+
+inline void runEnablingWithoutPane(const View &subject)
+{
+    QFETCH(int, command);
+    QFETCH(bool, enabledInRilvane);
+    QFETCH(bool, enabledInClassic);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    // Typed without the focus being reported: no pane is active.
+    subject.source->textCursor().insertText(QStringLiteral("Hello"));
+    subject.source->selectAll();
+    QVERIFY(!subject.view->activeTextEdit());
+    const bool enabled = command < 0 ? subject.isTranslateEnabled()
+                                     : subject.isEnabled(RVEditorViewBase::EditCommand(command));
+    QCOMPARE(enabled, subject.edition == RVEdition::Classic ? enabledInClassic : enabledInRilvane);
+}
+
+inline void addEnablingWithPaneRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("enabled");
+    using C = RVEditorViewBase::EditCommand;
+    const int source = RVSpellCheckView::SourceEdit;
+    const int translation = RVSpellCheckView::TranslationEdit;
+    QTest::newRow("cut with a selection") << translation << "Hello" << true << false << int(C::Cut) << true;
+    QTest::newRow("cut without a selection") << source << "Hello" << false << false << int(C::Cut) << false;
+    QTest::newRow("copy without a selection") << translation << "Hello" << false << false << int(C::Copy) << false;
+    QTest::newRow("copy with a selection") << source << "Hello" << true << false << int(C::Copy) << true;
+    QTest::newRow("delete with a selection") << translation << "Hello" << true << false << int(C::Delete) << true;
+    QTest::newRow("paste with something to paste") << source << "" << false << false << int(C::Paste) << true;
+    QTest::newRow("select all in an empty pane") << translation << "" << false << false << int(C::SelectAll) << false;
+    QTest::newRow("select all with one character") << translation << "H" << false << false << int(C::SelectAll) << true;
+    QTest::newRow("select all with a text") << source << "Hello" << false << false << int(C::SelectAll) << true;
+    QTest::newRow("undo after typing") << translation << "Hello" << false << false << int(C::Undo) << true;
+    QTest::newRow("redo after typing") << translation << "Hello" << false << false << int(C::Redo) << false;
+    QTest::newRow("redo after an undo") << source << "Hello" << false << true << int(C::Redo) << true;
+}
+
+inline void runEnablingWithPane(const View &subject)
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(bool, undone);
+    QFETCH(int, command);
+    QFETCH(bool, enabled);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    RVTextPane *pane = subject.view->setActiveEdit(kind);
+    QCOMPARE(pane, kind == RVSpellCheckView::SourceEdit ? subject.source : subject.translation);
+    QCOMPARE(subject.view->activeEditKind(), kind);
+    QTest::keyClicks(pane, text);
+    if (selected)
+        pane->selectAll();
+    if (undone)
+        pane->undo();
+    QCOMPARE(subject.isEnabled(RVEditorViewBase::EditCommand(command)), enabled);
+}
+
+// The spelling dialog's pane chooser follows the active pane and back; Find
+// Next shows the source's misspelled word and Change replaces it. The view is
+// shown and active (the dialog takes the program's own view type); the
+// source language is English.
+template<typename EditorView>
+void spellingDialogWalksThePanes(const View &subject, EditorView *view, QWidget *parent)
+{
+    subject.source->setPlainText(QStringLiteral("This sentense has a mistake."));
+    RVSpellCheckDialog dialog(view, parent);
+    dialog.show();
+    auto *chooser = dialog.findChild<QComboBox *>(QStringLiteral("m_editChooserComboBox"));
+    QCOMPARE(chooser->currentIndex(), int(RVSpellCheckView::SourceEdit));
+    QTest::mouseClick(subject.translation->viewport(), Qt::LeftButton);
+    QCOMPARE(chooser->currentIndex(), int(RVSpellCheckView::TranslationEdit));
+    chooser->setCurrentIndex(RVSpellCheckView::SourceEdit);
+    QVERIFY(subject.view->activeTextEdit() == subject.source);
+
+    dialog.on_m_findNextButton_clicked();
+    QLineEdit *word = dialog.findChild<QLineEdit *>(QStringLiteral("m_misspellLineEdit"));
+    QTRY_COMPARE(word->text(), QStringLiteral("sentense"));
+    word->setText(QStringLiteral("sentence"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("m_changeButton")), Qt::LeftButton);
+    QCOMPARE(subject.source->toPlainText(), QStringLiteral("This sentence has a mistake."));
 }
 
 } // namespace EditorViewCases
