@@ -22,8 +22,7 @@ class RVActionManager : public QObject
     Q_OBJECT
 
     // Keeps the compile-checked forms below from taking a slot's name.
-    template <typename Slot>
-    using NotAName = std::enable_if_t<!std::is_convertible<Slot, QString>::value>;
+    template<typename Slot> using NotAName = std::enable_if_t<!std::is_convertible<Slot, QString>::value>;
 
 public:
     // The command ids. Separator makes a new separator on every request;
@@ -99,28 +98,28 @@ public:
     // connects its trigger to a compile-checked target: a member function of
     // the receiver, or a function or lambda that the receiver's lifetime
     // bounds. A target that is renamed then fails to build.
-    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    template<typename Receiver, typename Slot, typename = NotAName<Slot>>
     QAction *createTriggeredAction(int id, Receiver *receiver, Slot slot, bool enabled, Qt::ShortcutContext context)
     {
         QAction *action = createAction(id, nullptr, QString(), QString(), enabled, context);
         connect(action, &QAction::triggered, receiver, slot);
         return action;
     }
-    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    template<typename Receiver, typename Slot, typename = NotAName<Slot>>
     QAction *createToggledAction(int id, Receiver *receiver, Slot slot, bool enabled, Qt::ShortcutContext context)
     {
         QAction *action = createAction(id, nullptr, QString(), QString(), enabled, context);
         connect(action, &QAction::toggled, receiver, slot);
         return action;
     }
-    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    template<typename Receiver, typename Slot, typename = NotAName<Slot>>
     QAction *createPreferencesAction(int id, Receiver *receiver, Slot slot, bool enabled)
     {
         QAction *action = createTriggeredAction(id, receiver, slot, enabled, Qt::WindowShortcut);
         action->setMenuRole(QAction::PreferencesRole);
         return action;
     }
-    template <typename Receiver, typename Slot, typename = NotAName<Slot>>
+    template<typename Receiver, typename Slot, typename = NotAName<Slot>>
     QAction *createAboutAction(int id, Receiver *receiver, Slot slot, bool enabled)
     {
         QAction *action = createTriggeredAction(id, receiver, slot, enabled, Qt::WindowShortcut);

@@ -58,7 +58,8 @@ QString getSaveDocumentFileName(QWidget *parent, const QString &name)
 
 QString getSaveTextFileName(QWidget *parent, const QString &caption, const QString &name)
 {
-    return RVFileDialog::askForSaveFileName(parent, caption, RVFileDialog::textFileFilter(), name, QLatin1String(TextSuffix));
+    return RVFileDialog::askForSaveFileName(parent, caption, RVFileDialog::textFileFilter(), name,
+                                            QLatin1String(TextSuffix));
 }
 
 RVApplication::RVApplication(int &argc, char **argv)
@@ -143,8 +144,7 @@ void RVApplication::openDocument(const QString &fileName)
         }
     }
     bool alreadyOpen = false;
-    RVMainWindow *window =
-        qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(fileName, !document, &alreadyOpen));
+    RVMainWindow *window = qobject_cast<RVMainWindow *>(newMainWindowWithFilePath(fileName, !document, &alreadyOpen));
     if (window && !alreadyOpen)
         window->openDocument(fileName);
 }

@@ -56,7 +56,7 @@ void RVEditorView::adaptForm()
     targetLanguagePopup->setFocusPolicy(QComboBox().focusPolicy());
     speakButton->setFocusPolicy(QToolButton().focusPolicy());
     transliterationCheckBox->setFocusPolicy(QCheckBox().focusPolicy());
-    const QList<QWidget *> order = { sourceLanguagePopup, sourceTextEdit, targetLanguagePopup, speakButton,
+    const QList<QWidget *> order = { sourceLanguagePopup,     sourceTextEdit, targetLanguagePopup, speakButton,
                                      transliterationCheckBox, targetTextEdit, m_translateButton };
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
@@ -95,8 +95,7 @@ void RVEditorView::setup()
     // errors travel with the view's own.
     connect(m_translator, &RVTranslator::notifyTranslationProcessFinished, this,
             &RVEditorView::translationProcessFinished);
-    connect(m_translator, &RVTranslator::notifyErrorOccured, this,
-            &RVEditorView::translationProcessFinishedWithError);
+    connect(m_translator, &RVTranslator::notifyErrorOccured, this, &RVEditorView::translationProcessFinishedWithError);
     connect(sourceLanguagePopup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RVEditorView::enableSwitchLanguageButton);
     connectForm();
@@ -240,9 +239,12 @@ void RVEditorView::validateActions()
         int id;
         EditCommand command;
     } editActions[] = {
-        { RVActionManager::EditUndo, EditCommand::Undo },   { RVActionManager::EditRedo, EditCommand::Redo },
-        { RVActionManager::EditCut, EditCommand::Cut },     { RVActionManager::EditCopy, EditCommand::Copy },
-        { RVActionManager::EditPaste, EditCommand::Paste }, { RVActionManager::EditDelete, EditCommand::Delete },
+        { RVActionManager::EditUndo, EditCommand::Undo },
+        { RVActionManager::EditRedo, EditCommand::Redo },
+        { RVActionManager::EditCut, EditCommand::Cut },
+        { RVActionManager::EditCopy, EditCommand::Copy },
+        { RVActionManager::EditPaste, EditCommand::Paste },
+        { RVActionManager::EditDelete, EditCommand::Delete },
         { RVActionManager::EditSelectAll, EditCommand::SelectAll },
     };
     for (const auto &editAction : editActions)

@@ -197,8 +197,8 @@ void RVMainWindow::createActions()
     for (const auto &row : windowCommands)
         m_actionManager->createTriggeredAction(row.id, this, row.slot, row.enabled, Qt::WindowShortcut);
     m_actionManager->createPreferencesAction(RVActionManager::Options, this, &RVMainWindow::showPreferences, true);
-    m_actionManager->createPreferencesAction(RVActionManager::LanguagePreferences, this,
-                                             &RVMainWindow::showPreferences, true);
+    m_actionManager->createPreferencesAction(RVActionManager::LanguagePreferences, this, &RVMainWindow::showPreferences,
+                                             true);
 
     // The help manager's pages and dialogs.
     omx::HelpManager *help = omx::HelpManager::instance();
@@ -233,9 +233,9 @@ void RVMainWindow::createActions()
 
     // Its toggled(bool) is connected at once: a stored true switches
     // spelling while typing on in both panes.
-    QAction *spelling = m_actionManager->createToggledAction(
-        RVActionManager::CheckSpellingAsYouType, m_editorView, &RVEditorView::enableSpellChecking, true,
-        Qt::WindowShortcut);
+    QAction *spelling =
+        m_actionManager->createToggledAction(RVActionManager::CheckSpellingAsYouType, m_editorView,
+                                             &RVEditorView::enableSpellChecking, true, Qt::WindowShortcut);
     spelling->setCheckable(true);
     if (RVSettings::instance()->spellCheck())
         spelling->setChecked(true);
@@ -255,30 +255,31 @@ void RVMainWindow::createMenus()
     m_fileMenu = bar->addMenu(tr("&File"));
     addActions(m_fileMenu, { RVActionManager::FileNew, RVActionManager::FileOpen, RVActionManager::OpenSourceText });
     m_recentFilesMenu = m_fileMenu->addMenu(tr("Open Recent"));
-    connect(m_recentFilesMenu, &QMenu::aboutToShow, application,
-            &omq::QtSingleApplication::aboutToShowRecentFilesMenu);
-    addActions(m_fileMenu, { RVActionManager::Separator, RVActionManager::FileSave, RVActionManager::FileSaveAs,
-                             RVActionManager::SaveSourceTextAs, RVActionManager::SaveTranslationAs,
-                             RVActionManager::Separator, RVActionManager::FilePrint, RVActionManager::Separator,
-                             RVActionManager::Exit });
+    connect(m_recentFilesMenu, &QMenu::aboutToShow, application, &omq::QtSingleApplication::aboutToShowRecentFilesMenu);
+    addActions(m_fileMenu,
+               { RVActionManager::Separator, RVActionManager::FileSave, RVActionManager::FileSaveAs,
+                 RVActionManager::SaveSourceTextAs, RVActionManager::SaveTranslationAs, RVActionManager::Separator,
+                 RVActionManager::FilePrint, RVActionManager::Separator, RVActionManager::Exit });
 
     m_editMenu = bar->addMenu(tr("&Edit"));
-    addActions(m_editMenu, { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::Separator,
-                             RVActionManager::EditCut, RVActionManager::EditCopy, RVActionManager::EditPaste,
-                             RVActionManager::EditDelete, RVActionManager::Separator, RVActionManager::EditSelectAll,
-                             RVActionManager::Separator });
+    addActions(m_editMenu,
+               { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::Separator,
+                 RVActionManager::EditCut, RVActionManager::EditCopy, RVActionManager::EditPaste,
+                 RVActionManager::EditDelete, RVActionManager::Separator, RVActionManager::EditSelectAll,
+                 RVActionManager::Separator });
     m_spellingMenu = m_editMenu->addMenu(tr("Spelling"));
     addActions(m_spellingMenu, { RVActionManager::SpellingDialog, RVActionManager::CheckSpellingAsYouType });
     addActions(m_editMenu, { RVActionManager::Separator, RVActionManager::Options });
 
     m_textMenu = bar->addMenu(tr("&Text"));
-    addActions(m_textMenu, { RVActionManager::Translate, RVActionManager::Separator, RVActionManager::MakeTextBigger,
-                             RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize,
-                             RVActionManager::Separator, RVActionManager::TextFont });
+    addActions(m_textMenu,
+               { RVActionManager::Translate, RVActionManager::Separator, RVActionManager::MakeTextBigger,
+                 RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize, RVActionManager::Separator,
+                 RVActionManager::TextFont });
 
     m_languagesMenu = bar->addMenu(tr("&Languages"));
-    addActions(m_languagesMenu, { RVActionManager::SwitchLanguages, RVActionManager::LanguagePreferences,
-                                  RVActionManager::Separator });
+    addActions(m_languagesMenu,
+               { RVActionManager::SwitchLanguages, RVActionManager::LanguagePreferences, RVActionManager::Separator });
     // The pairs of the whole catalogue are thousands of entries: they are
     // made when the menu first opens, not while the window starts.
     const auto pairsMade = std::make_shared<QMetaObject::Connection>();
@@ -293,13 +294,12 @@ void RVMainWindow::createMenus()
     connect(m_windowMenu, &QMenu::aboutToShow, application, &omq::QtSingleApplication::aboutToShowWindowMenu);
 
     m_helpMenu = bar->addMenu(tr("&Help"));
-    addActions(m_helpMenu, { RVActionManager::Help, RVActionManager::GettingStarted, RVActionManager::Separator,
-                             RVActionManager::SubscribeNewsletter, RVActionManager::Separator,
-                             RVActionManager::CheckForUpdates, RVActionManager::Separator,
-                             RVActionManager::ProductWebsite, RVActionManager::AdditionalProducts,
-                             RVActionManager::Separator, RVActionManager::FollowOnFacebook,
-                             RVActionManager::ServicesAndSupport, RVActionManager::SendFeedback,
-                             RVActionManager::Separator, RVActionManager::About });
+    addActions(m_helpMenu,
+               { RVActionManager::Help, RVActionManager::GettingStarted, RVActionManager::Separator,
+                 RVActionManager::SubscribeNewsletter, RVActionManager::Separator, RVActionManager::CheckForUpdates,
+                 RVActionManager::Separator, RVActionManager::ProductWebsite, RVActionManager::AdditionalProducts,
+                 RVActionManager::Separator, RVActionManager::FollowOnFacebook, RVActionManager::ServicesAndSupport,
+                 RVActionManager::SendFeedback, RVActionManager::Separator, RVActionManager::About });
     connect(omx::HelpManager::instance(), &omx::HelpManager::requestSubscribeNesletter, this,
             &RVMainWindow::onSubscribeNesletter);
 }
@@ -314,15 +314,16 @@ void RVMainWindow::createToolBars()
         return toolBar;
     };
     m_sourcesToolBar = makeToolBar(tr("Sources"), QStringLiteral("SourceToolbar"));
-    addActions(m_sourcesToolBar, { RVActionManager::FileNew, RVActionManager::Separator, RVActionManager::OpenSource,
-                                   RVActionManager::SaveSource, RVActionManager::PrintSource,
-                                   RVActionManager::Separator });
+    addActions(m_sourcesToolBar,
+               { RVActionManager::FileNew, RVActionManager::Separator, RVActionManager::OpenSource,
+                 RVActionManager::SaveSource, RVActionManager::PrintSource, RVActionManager::Separator });
     m_translationsToolBar = makeToolBar(tr("Translations"), QStringLiteral("TranslationToolbar"));
-    addActions(m_translationsToolBar, { RVActionManager::SaveTranslation, RVActionManager::PrintTranslation,
-                                        RVActionManager::Separator });
+    addActions(m_translationsToolBar,
+               { RVActionManager::SaveTranslation, RVActionManager::PrintTranslation, RVActionManager::Separator });
     m_textToolBar = makeToolBar(tr("Text"), QStringLiteral("TextToolbar"));
-    addActions(m_textToolBar, { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
-                                RVActionManager::Separator });
+    addActions(
+        m_textToolBar,
+        { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset, RVActionManager::Separator });
     m_languagesToolBar = makeToolBar(tr("Languages"), QStringLiteral("LanguagesToolbar"));
     addActions(m_languagesToolBar, { RVActionManager::SpellingDialog, RVActionManager::SwitchLanguages });
 }

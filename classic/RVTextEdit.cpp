@@ -11,8 +11,8 @@ RVTextEdit::~RVTextEdit() = default;
 
 void RVTextEdit::setTranslator(RVTranslator *translator)
 {
-    setTransliterationSource(translator ? std::function<QString()>([translator] { return translator->transliteration(); })
-                                        : nullptr);
+    setTransliterationSource(
+        translator ? std::function<QString()>([translator] { return translator->transliteration(); }) : nullptr);
 }
 
 void RVTextEdit::focusInEvent(QFocusEvent *event)

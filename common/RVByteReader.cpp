@@ -7,7 +7,8 @@
 #include <climits>
 
 RVByteReader::RVByteReader(QIODevice *device, QDataStream::ByteOrder byteOrder)
-    : m_device(device), m_byteOrder(byteOrder)
+    : m_device(device)
+    , m_byteOrder(byteOrder)
 {
 }
 

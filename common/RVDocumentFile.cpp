@@ -429,7 +429,8 @@ bool RVDocumentFile::readOrCheck(const QString &path, RVDocumentState *state)
     case Content::Document:
         break;
     case Content::UnsupportedVersion:
-        setOpenError(path, QCoreApplication::translate("RVEditorView", RVEditionTraits::of(m_edition).unsupportedVersion));
+        setOpenError(path,
+                     QCoreApplication::translate("RVEditorView", RVEditionTraits::of(m_edition).unsupportedVersion));
         return false;
     case Content::Damaged:
         setInvalidDocumentError(path);

@@ -2,8 +2,8 @@
 
 #include "common/RVSettings.h"
 
-RVDocumentState::RVDocumentState(const QString &sourceIsoCode, const QString &sourceText,
-                                 const QString &targetIsoCode, const QString &targetText)
+RVDocumentState::RVDocumentState(const QString &sourceIsoCode, const QString &sourceText, const QString &targetIsoCode,
+                                 const QString &targetText)
 {
     insert(SourceIsoKey, sourceIsoCode);
     insert(SourceTextKey, sourceText);

@@ -4,7 +4,7 @@
 
 const RVEditionTraits &RVEditionTraits::of(RVEdition edition)
 {
-    static const RVEditionTraits current{
+    static const RVEditionTraits current {
         RVEdition::Current,
         true,
         false,
@@ -35,7 +35,7 @@ const RVEditionTraits &RVEditionTraits::of(RVEdition edition)
         QT_TRANSLATE_NOOP("RVGeneralPreferencePage", "General settings."),
         ":/Preferences/general.png",
     };
-    static const RVEditionTraits classic{
+    static const RVEditionTraits classic {
         RVEdition::Classic,
         false,
         true,

@@ -34,7 +34,8 @@ omx::WebLanguage languageAt(const QComboBox *popup, int index)
 
 void selectLanguage(QComboBox *popup, const omx::WebLanguage &language)
 {
-    popup->setCurrentIndex(popup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    popup->setCurrentIndex(
+        popup->findData(language.name(), Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 } // namespace
@@ -406,7 +407,8 @@ void RVEditorViewBase::restoreState(const RVDocumentState &state)
 
 void RVEditorViewBase::print(int kind)
 {
-    RVPrinting::print(m_view, kind, m_form.sourcePane, m_form.targetPane, m_sourceLanguage.name(), m_targetLanguage.name());
+    RVPrinting::print(m_view, kind, m_form.sourcePane, m_form.targetPane, m_sourceLanguage.name(),
+                      m_targetLanguage.name());
 }
 
 bool RVEditorViewBase::supportsTransliteration(const omx::WebLanguage &language)

@@ -39,7 +39,15 @@ public:
     };
 
     // The edit commands whose enabling follows the panes.
-    enum class EditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+    enum class EditCommand {
+        Undo,
+        Redo,
+        Cut,
+        Copy,
+        Paste,
+        Delete,
+        SelectAll
+    };
 
     int activeEditKind() const override;
     // TranslationEdit makes the translation pane active, any other kind the
@@ -127,8 +135,7 @@ protected:
     void connectForm();
     // Relays the panes' cursor moves and found misspellings as the view's
     // own signals, which the spelling dialog hears.
-    template<typename View>
-    void relayPaneSignals(View *view)
+    template<typename View> void relayPaneSignals(View *view)
     {
         QObject::connect(m_form.sourcePane, &QTextEdit::cursorPositionChanged, view,
                          &View::notifySourceCursorPositionChanged);

@@ -56,9 +56,9 @@ QStringList RVFileDialog::run(const Request &request, const std::function<QStrin
 QString RVFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                       const QString &filter)
 {
-    return run({ caption, directory, QString(), filter }, [&] {
-        return QStringList(QFileDialog::getOpenFileName(parent, caption, directory, filter));
-    }).value(0);
+    return run({ caption, directory, QString(), filter },
+               [&] { return QStringList(QFileDialog::getOpenFileName(parent, caption, directory, filter)); })
+        .value(0);
 }
 
 QStringList RVFileDialog::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
@@ -71,15 +71,15 @@ QStringList RVFileDialog::getOpenFileNames(QWidget *parent, const QString &capti
 QString RVFileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                                       const QString &filter)
 {
-    return run({ caption, directory, QString(), filter }, [&] {
-        return QStringList(QFileDialog::getSaveFileName(parent, caption, directory, filter));
-    }).value(0);
+    return run({ caption, directory, QString(), filter },
+               [&] { return QStringList(QFileDialog::getSaveFileName(parent, caption, directory, filter)); })
+        .value(0);
 }
 
 QStringList RVFileDialog::exec(QFileDialog &dialog, const QString &proposedFile)
 {
-    const Request request{ dialog.windowTitle(), dialog.directory().absolutePath(), proposedFile,
-                           dialog.nameFilters().join(QStringLiteral(";;")) };
+    const Request request { dialog.windowTitle(), dialog.directory().absolutePath(), proposedFile,
+                            dialog.nameFilters().join(QStringLiteral(";;")) };
     return run(request, [&] {
         if (dialog.exec() != QDialog::Accepted)
             return QStringList();
@@ -163,8 +163,9 @@ QString RVFileDialog::askForSaveAs(QWidget *parent, const QString &caption, cons
 
 bool RVFileDialog::confirmReplace(QWidget *parent, const QString &caption, const QString &path)
 {
-    const QString question = QCoreApplication::translate("RVFileDialog", "%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(path).fileName());
+    const QString question =
+        QCoreApplication::translate("RVFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
     return QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

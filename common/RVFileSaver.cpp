@@ -124,8 +124,8 @@ bool RVFileSaver::open()
     // and writing into it would hang or go nowhere. A folder is left to the
     // device's own error.
     if (RVFileError::isSpecialFile(m_path)) {
-        m_errorString = QCoreApplication::translate(
-            "RVFileSaver", "It is not a regular file but a device, a pipe or a socket.");
+        m_errorString =
+            QCoreApplication::translate("RVFileSaver", "It is not a regular file but a device, a pipe or a socket.");
         return false;
     }
     const QString target = targetOf(m_path);
@@ -155,8 +155,8 @@ bool RVFileSaver::openShortTemporary(const QString &target)
         m_temporaryPath = shortTemporaryName(QFileInfo(target).absolutePath());
         // Only its owner may read it until it has the permissions of the
         // file it replaces; a new file gets those of any new file.
-        m_descriptor = ::open(QFile::encodeName(m_temporaryPath).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        m_descriptor = ::open(QFile::encodeName(m_temporaryPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              exists ? 0600 : 0666);
         if (m_descriptor < 0 && errno != EEXIST) {
             m_temporaryPath.clear();
             return failWithErrno(errno);

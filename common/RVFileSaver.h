@@ -41,7 +41,12 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
-    enum class Mode { Closed, SaveFile, ShortTemporary, InPlace };
+    enum class Mode {
+        Closed,
+        SaveFile,
+        ShortTemporary,
+        InPlace
+    };
 
     bool openShortTemporary(const QString &target);
     bool openInPlace(const QString &target);

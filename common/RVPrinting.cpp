@@ -55,8 +55,8 @@ void RVPrinting::print(QWidget *parent, int kind, RVTextPane *source, RVTextPane
         break;
     default: {
         QTextDocument page;
-        page.setHtml(bothTextsPage(sourceLanguageName, source->toPlainText(), targetLanguageName,
-                                   translation->toPlainText()));
+        page.setHtml(
+            bothTextsPage(sourceLanguageName, source->toPlainText(), targetLanguageName, translation->toPlainText()));
         lastPrinted() = page.toPlainText();
         page.print(&printer);
         break;
@@ -69,8 +69,7 @@ QString RVPrinting::bothTextsPage(const QString &sourceLanguageName, const QStri
 {
     QString page = heading(QT_TRANSLATE_NOOP("RVEditorView", "Source:"), sourceLanguageName)
         + sourceText.toHtmlEscaped() + QStringLiteral("<br><br>")
-        + heading(QT_TRANSLATE_NOOP("RVEditorView", "Translation:"), targetLanguageName)
-        + targetText.toHtmlEscaped();
+        + heading(QT_TRANSLATE_NOOP("RVEditorView", "Translation:"), targetLanguageName) + targetText.toHtmlEscaped();
     page.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return page;
 }

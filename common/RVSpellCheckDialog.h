@@ -26,15 +26,14 @@ public:
     // Over a program's editor view, which emits the signals listed in
     // RVSpellCheckView with that program's own pane type: the dialog follows
     // them, connected where the view's type is known.
-    template <typename View>
+    template<typename View>
     explicit RVSpellCheckDialog(View *view, QWidget *parent = nullptr)
         : RVSpellCheckDialog(static_cast<RVSpellCheckView *>(view), parent, nullptr)
     {
         connect(view, &View::notifyMisspelledWordChanged, this, &RVSpellCheckDialog::wordChanged);
         connect(view, &View::notifyActiveTextEditDidChanged, this, &RVSpellCheckDialog::textEditChanged);
         connect(view, &View::notifySourceCursorPositionChanged, this, &RVSpellCheckDialog::sourceCursorDidChanged);
-        connect(view, &View::notifyTranslationCursorPositionChanged, this,
-                &RVSpellCheckDialog::targetCursorDidChanged);
+        connect(view, &View::notifyTranslationCursorPositionChanged, this, &RVSpellCheckDialog::targetCursorDidChanged);
     }
     ~RVSpellCheckDialog() override;
 

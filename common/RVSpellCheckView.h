@@ -19,7 +19,11 @@ class RVSpellCheckView
 {
 public:
     // The pane kinds, as activeEditKind answers and setActiveEdit takes them.
-    enum EditKind { SourceEdit = 0, TranslationEdit = 1, NoEdit = 2 };
+    enum EditKind {
+        SourceEdit = 0,
+        TranslationEdit = 1,
+        NoEdit = 2
+    };
 
     virtual ~RVSpellCheckView() = default;
 

@@ -50,8 +50,8 @@ QString resourceText(const QUrl &name)
 class StepEnd : public QAbstractUndoItem
 {
 public:
-    void undo() override {}
-    void redo() override {}
+    void undo() override { }
+    void redo() override { }
 };
 
 } // namespace
@@ -307,7 +307,7 @@ bool RVTextPane::readFile(const QString &path)
     {
         // A long text takes a while to lay out; rilvane shows it.
         QScopedPointer<RVWaitCursor> waitCursor(RVEditionTraits::of(m_edition).waitCursorWhileReading ? new RVWaitCursor
-                                                                                                    : nullptr);
+                                                                                                      : nullptr);
         replaceText(text);
         // Whether a text that may not fit does is known once it is laid
         // out; the answer waits for that. Any other text is laid out by Qt's

@@ -139,7 +139,12 @@ private slots:
 
 private:
     // What changed the layout last, and so what a refusal takes back.
-    enum class LastChange { None, Edit, NewText, Font };
+    enum class LastChange {
+        None,
+        Edit,
+        NewText,
+        Font
+    };
 
     void setUp();
     // Takes the page size away, so that Qt lays nothing out until layOutHeld.

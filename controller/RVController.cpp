@@ -320,8 +320,8 @@ void RVController::openFile(const QString &path)
     // back: its changes are asked about first, as closing does.
     if (document && m_editorView->isModified() && !askToSaveChanges())
         return;
-    const bool loaded = m_editorView->importFile(path, document ? RVEditorView::DocumentContent
-                                                                : RVEditorView::SourceContent);
+    const bool loaded =
+        m_editorView->importFile(path, document ? RVEditorView::DocumentContent : RVEditorView::SourceContent);
     if (loaded && document)
         prependRecentFile(path);
 }
@@ -353,8 +353,8 @@ QString openDialogFolder(RVEditorView *view)
 
 QStringList RVController::getOpenFileNames(QWidget *parent, const QString &filter, RVEditorView *view)
 {
-    const QStringList files = RVFileDialog::getOpenFileNames(parent, tr("Open Documents"), openDialogFolder(view),
-                                                             filter);
+    const QStringList files =
+        RVFileDialog::getOpenFileNames(parent, tr("Open Documents"), openDialogFolder(view), filter);
     if (parent)
         parent->activateWindow();
     return files;
@@ -368,8 +368,7 @@ QString RVController::getOpenFileName(QWidget *parent, const QString &filter, RV
     return file;
 }
 
-QString RVController::getSaveFileName(const QString &currentPath, const QString &filter,
-                                      const QString &selectedFilter)
+QString RVController::getSaveFileName(const QString &currentPath, const QString &filter, const QString &selectedFilter)
 {
     // A document named without a suffix still opens as a document later.
     const QString suffix = filter == documentFileFilter() ? QString::fromLatin1(DocumentSuffix).mid(1) : QString();
@@ -486,7 +485,8 @@ bool RVController::maybeSave()
 
 bool RVController::askToSaveChanges()
 {
-    switch (omx::FileUtils::displaySaveFileMessage(m_window, m_editorView->filePath(), QPixmap(QLatin1String(AppLogo)))) {
+    switch (
+        omx::FileUtils::displaySaveFileMessage(m_window, m_editorView->filePath(), QPixmap(QLatin1String(AppLogo)))) {
     case QMessageBox::Save:
         return save(RVEditorView::DocumentContent);
     case QMessageBox::Discard:

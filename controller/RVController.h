@@ -92,7 +92,11 @@ private slots:
     void onChangeLanguages(omx::WebLanguage from, omx::WebLanguage to);
 
 private:
-    enum class ReadOnlyAnswer { Overwrite, SavedElsewhere, Cancel };
+    enum class ReadOnlyAnswer {
+        Overwrite,
+        SavedElsewhere,
+        Cancel
+    };
 
     bool writeFile(const QString &path, RVEditorView::ContentKind kind, bool *savedElsewhere);
     ReadOnlyAnswer askAboutReadOnlyFile(const QString &path, RVEditorView::ContentKind kind);

@@ -73,15 +73,16 @@ void RVMenuBar::createMenus()
     QMenu *recent = file->addMenu(tr("Recent Documents"));
     if (omq::QtSingleApplication *application = omq::QtSingleApplication::instance())
         connect(recent, &QMenu::aboutToShow, application, &omq::QtSingleApplication::aboutToShowRecentFilesMenu);
-    addActions(file, { Separator, RVCloseActionId, RVSaveActionId, RVSaveAsActionId, Separator,
-                       RVImportSourceTextActionId });
+    addActions(file,
+               { Separator, RVCloseActionId, RVSaveActionId, RVSaveAsActionId, Separator, RVImportSourceTextActionId });
     QMenu *exportMenu = file->addMenu(tr("Export"));
     addActions(exportMenu, { RVExportSourceTextActionId, RVExportTranslationActionId });
     addActions(file, { Separator, RVPrintActionId, Separator, QuitAction });
 
     QMenu *edit = createMenu(EditMenu, tr("Edit"));
-    addActions(edit, { RVUndoActionId, RVRedoActionId, Separator, RVCutActionId, RVCopyActionId, RVPasteActionId,
-                       RVDeleteActionId, RVSelectAllActionId, Separator, RVTranslateActionId, Separator });
+    addActions(edit,
+               { RVUndoActionId, RVRedoActionId, Separator, RVCutActionId, RVCopyActionId, RVPasteActionId,
+                 RVDeleteActionId, RVSelectAllActionId, Separator, RVTranslateActionId, Separator });
     QMenu *spelling = edit->addMenu(tr("Spelling"));
     addActions(spelling, { RVSpellingActionId, Separator, RVCheckSpellingAsYouTypeActionId });
     addActions(edit, { Separator, PreferencesAction });
@@ -94,16 +95,17 @@ void RVMenuBar::createMenus()
     connect(languages, &QMenu::aboutToShow, this, &RVMenuBar::onLanguagesMenuAboutToShow);
 
     QMenu *view = createMenu(ViewMenu, tr("View"));
-    addActions(view, { RVFontActionId, Separator, RVMakeTextBiggerActionId, RVMakeTextSmallerActionId,
-                       RVActualTextSizeActionId, Separator, RVChangeLayoutOrientationActionId });
+    addActions(view,
+               { RVFontActionId, Separator, RVMakeTextBiggerActionId, RVMakeTextSmallerActionId,
+                 RVActualTextSizeActionId, Separator, RVChangeLayoutOrientationActionId });
 
     createWindowMenu();
 
     QMenu *help = createMenu(HelpMenu, tr("Help"));
-    addActions(help, { HelpAction, RVGettingStartedActionId, Separator, ProductWebsiteAction, SupportWebsiteAction,
-                       Separator, CheckForUpdatesAction, FeedbackAction, Separator, NewsletterAction,
-                       FacebookAction, Separator, ReleaseNotesAction, ReviewAction, TellAFriendAction,
-                       MoreProductsAction, Separator, AboutAction });
+    addActions(help,
+               { HelpAction, RVGettingStartedActionId, Separator, ProductWebsiteAction, SupportWebsiteAction, Separator,
+                 CheckForUpdatesAction, FeedbackAction, Separator, NewsletterAction, FacebookAction, Separator,
+                 ReleaseNotesAction, ReviewAction, TellAFriendAction, MoreProductsAction, Separator, AboutAction });
 }
 
 void RVMenuBar::quit()

@@ -14,7 +14,13 @@ class RVMenuBar : public omx::MenuBar
 
 public:
     // The ids of the top-level menus, carried by each menu's own action.
-    enum MenuId { FileMenu = 1, EditMenu = 2, LanguagesMenu = 1002, ViewMenu = 5, HelpMenu = 7 };
+    enum MenuId {
+        FileMenu = 1,
+        EditMenu = 2,
+        LanguagesMenu = 1002,
+        ViewMenu = 5,
+        HelpMenu = 7
+    };
 
     explicit RVMenuBar(QWidget *parent = nullptr);
     ~RVMenuBar() override;

@@ -16,14 +16,28 @@ namespace {
 
 // The buttons of the tool bar, in five groups.
 const int ToolBarLayout[] = {
-    RVNewActionId, RVOpenActionId, RVSaveActionId, RVSeparatorActionId,
-    RVImportSourceTextActionId, RVExportSourceTextActionId, RVPrintSourceTextActionId,
-    RVUndoSourceTextActionId, RVRedoSourceTextActionId, RVSeparatorActionId,
-    RVExportTranslationActionId, RVPrintTranslationActionId, RVUndoTranslationActionId,
-    RVRedoTranslationActionId, RVSeparatorActionId,
-    RVMakeTextBiggerActionId, RVMakeTextSmallerActionId, RVActualTextSizeActionId,
-    RVChangeLayoutOrientationActionId, RVSeparatorActionId,
-    RVSpellingActionId, RVReverseLanguagesActionId,
+    RVNewActionId,
+    RVOpenActionId,
+    RVSaveActionId,
+    RVSeparatorActionId,
+    RVImportSourceTextActionId,
+    RVExportSourceTextActionId,
+    RVPrintSourceTextActionId,
+    RVUndoSourceTextActionId,
+    RVRedoSourceTextActionId,
+    RVSeparatorActionId,
+    RVExportTranslationActionId,
+    RVPrintTranslationActionId,
+    RVUndoTranslationActionId,
+    RVRedoTranslationActionId,
+    RVSeparatorActionId,
+    RVMakeTextBiggerActionId,
+    RVMakeTextSmallerActionId,
+    RVActualTextSizeActionId,
+    RVChangeLayoutOrientationActionId,
+    RVSeparatorActionId,
+    RVSpellingActionId,
+    RVReverseLanguagesActionId,
 };
 
 constexpr int ToolBarIconSize = 24;
@@ -52,7 +66,8 @@ void RVToolBarProvider::createActions()
         const QString text = tr(command.toolBarText);
         QAction *toolBarAction = new QAction(text, this);
         toolBarAction->setToolTip(text);
-        toolBarAction->setIcon(omx::FileIconEngine::icon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(command.icon))));
+        toolBarAction->setIcon(
+            omx::FileIconEngine::icon(QStringLiteral(":/ToolBar/%1.png").arg(QLatin1String(command.icon))));
         const QKeySequence keys = command.keySequence();
         if (!keys.isEmpty())
             toolBarAction->setShortcut(keys);

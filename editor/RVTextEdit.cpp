@@ -40,8 +40,8 @@ void RVTextEdit::setUp()
 
 void RVTextEdit::setTranslator(RVTranslator *translator)
 {
-    setTransliterationSource(translator ? std::function<QString()>([translator] { return translator->transliteration(); })
-                                        : nullptr);
+    setTransliterationSource(
+        translator ? std::function<QString()>([translator] { return translator->transliteration(); }) : nullptr);
 }
 
 void RVTextEdit::focusInEvent(QFocusEvent *event)

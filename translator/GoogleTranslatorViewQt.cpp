@@ -107,8 +107,7 @@ GoogleTranslatorViewQt::GoogleTranslatorViewQt(RVTranslationResultHandler *handl
     connect(page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
             &GoogleTranslatorViewQt::onReplyFinished);
     connect(m_network, &RVTranslatorNetwork::translationFailed, this, &GoogleTranslatorViewQt::onServiceFailed);
-    connect(m_network, &RVTranslatorNetwork::translationProgressed, this,
-            &GoogleTranslatorViewQt::onServiceProgressed);
+    connect(m_network, &RVTranslatorNetwork::translationProgressed, this, &GoogleTranslatorViewQt::onServiceProgressed);
 }
 
 GoogleTranslatorViewQt::~GoogleTranslatorViewQt()
@@ -338,8 +337,8 @@ void GoogleTranslatorViewQt::onLoadFinished(bool ok)
 void GoogleTranslatorViewQt::retryLoad(const QString &reason)
 {
     ++m_failedLoads;
-    qCWarning(RV_TRANSLATOR) << "translation page not loaded:" << reason << page()->mainFrame()->requestedUrl().toString()
-                             << "retry" << m_failedLoads;
+    qCWarning(RV_TRANSLATOR) << "translation page not loaded:" << reason
+                             << page()->mainFrame()->requestedUrl().toString() << "retry" << m_failedLoads;
     loadClearPage();
 }
 
@@ -706,8 +705,7 @@ bool GoogleTranslatorViewQt::takesResult(bool transliteration) const
     // Translate-as-you-type: the page translates by itself, without a click.
     if (m_interactive)
         return true;
-    return m_requestState == RequestState::Answering
-        || (transliteration && m_requestState == RequestState::Answered);
+    return m_requestState == RequestState::Answering || (transliteration && m_requestState == RequestState::Answered);
 }
 
 void GoogleTranslatorViewQt::onTranslationChanged(const QString &translation)

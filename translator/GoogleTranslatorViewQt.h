@@ -74,7 +74,11 @@ public:
     static constexpr int DefaultRetryPauseLimitMs = 60000;
 
     // Which page was requested last.
-    enum class PageState { None = -1, BlankPage = 1, ServicePage = 2 };
+    enum class PageState {
+        None = -1,
+        BlankPage = 1,
+        ServicePage = 2
+    };
 
     GoogleTranslatorViewQt(RVTranslationResultHandler *handler, QWidget *parent = nullptr);
     ~GoogleTranslatorViewQt() override;

@@ -61,10 +61,8 @@ RVTranslatorNetwork::RVTranslatorNetwork(const QUrl &address, QObject *parent)
 {
     connect(m_translator, &omx::GoogleTranslator::notifyTranslationProcessFinished, this,
             &RVTranslatorNetwork::onTranslated);
-    connect(m_translator, &omx::GoogleTranslator::notifyErrorOccured, this,
-            &RVTranslatorNetwork::onTranslationError);
-    connect(m_translator, &omx::GoogleTranslator::notifyPieceTranslated, this,
-            &RVTranslatorNetwork::onPieceTranslated);
+    connect(m_translator, &omx::GoogleTranslator::notifyErrorOccured, this, &RVTranslatorNetwork::onTranslationError);
+    connect(m_translator, &omx::GoogleTranslator::notifyPieceTranslated, this, &RVTranslatorNetwork::onPieceTranslated);
 }
 
 bool RVTranslatorNetwork::isOwnAddress(const QUrl &url) const

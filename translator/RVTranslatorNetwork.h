@@ -37,8 +37,7 @@ signals:
     void translationProgressed();
 
 protected:
-    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
-                                 QIODevice *outgoingData) override;
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *outgoingData) override;
 
 private:
     RVTranslatorReply *pageReply(Operation operation, const QNetworkRequest &request);

@@ -30,8 +30,7 @@ namespace {
 const int DefaultRepetitions = 9;
 const int TextCharacters = 5 * 1000 * 1000; // per pane: 10 MB of text in all
 
-struct Timing
-{
+struct Timing {
     double saveMs = 0;
     double loadMs = 0;
     double totalMs() const { return saveMs + loadMs; }
@@ -87,7 +86,6 @@ int measure(const QString &kind, const QString &folder)
     return 0;
 }
 
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,7 +101,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot make a folder for the files\n");
         return 1;
     }
-    const QStringList kinds = {QStringLiteral("document"), QStringLiteral("qfile"), QStringLiteral("qfile-synced")};
+    const QStringList kinds = { QStringLiteral("document"), QStringLiteral("qfile"), QStringLiteral("qfile-synced") };
     QMap<QString, QVector<double>> saves;
     QMap<QString, QVector<double>> loads;
     QMap<QString, QVector<double>> totals;
@@ -111,7 +109,7 @@ int main(int argc, char **argv)
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         for (const QString &kind : kinds) {
             QProcess child;
-            child.start(app.applicationFilePath(), {QStringLiteral("--measure"), kind, folder.path()});
+            child.start(app.applicationFilePath(), { QStringLiteral("--measure"), kind, folder.path() });
             if (!child.waitForFinished(300000) || child.exitCode() != 0) {
                 std::fprintf(stderr, "measuring %s failed\n", qPrintable(kind));
                 return 1;

@@ -38,7 +38,7 @@ inline QList<QPair<int, int>> underlines(const QTextBlock &block)
     const auto formats = block.layout()->formats();
     for (const QTextLayout::FormatRange &range : formats) {
         if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            result.append({range.start, range.length});
+            result.append({ range.start, range.length });
     }
     std::sort(result.begin(), result.end());
     return result;
@@ -51,7 +51,7 @@ inline QList<QPair<int, int>> expectedUnderlines(RVSpellChecker &checker, const 
     QList<QPair<int, int>> ranges;
     const QList<RVTextRange> found = plainMisspelledWords(checker, text);
     for (const RVTextRange &range : found)
-        ranges.append({range.start, range.length});
+        ranges.append({ range.start, range.length });
     std::sort(ranges.begin(), ranges.end());
     ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
     QList<QPair<int, int>> joined;

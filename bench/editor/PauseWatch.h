@@ -18,10 +18,7 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = std::max(m_longest, m_clock.restart()); });
         m_timer.start();
     }
-    qint64 longest()
-    {
-        return std::max(m_longest, m_clock.elapsed());
-    }
+    qint64 longest() { return std::max(m_longest, m_clock.elapsed()); }
 
 private:
     QElapsedTimer m_clock;

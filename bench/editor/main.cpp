@@ -111,9 +111,9 @@ public:
         QWebFrame *frame = m_view->findChild<GoogleTranslatorViewQt *>()->page()->mainFrame();
         QElapsedTimer settling;
         settling.start();
-        while (!frame->evaluateJavaScript(QStringLiteral("typeof standIn === 'object' && !standIn.interactive"))
-                    .toBool()
-               && settling.elapsed() < 5000)
+        while (
+            !frame->evaluateJavaScript(QStringLiteral("typeof standIn === 'object' && !standIn.interactive")).toBool()
+            && settling.elapsed() < 5000)
             QTest::qWait(20);
         QTest::qWait(200);
         return RVSpellCheckManager::instance()->checker(QStringLiteral("en"))->isValid() ? 0 : 3;
@@ -298,17 +298,16 @@ QStringList runProcess(const QString &program, const QStringList &arguments, con
 bool runChild(const QString &mode, const QString &path, const QString &home, Run &run)
 {
     const QStringList fields =
-        runProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, path}, home, 120000);
+        runProcess(QCoreApplication::applicationFilePath(), { QStringLiteral("--child"), mode, path }, home, 120000);
     if (fields.size() != 6)
         return false;
-    run = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(),
-           fields[3].toInt(),    fields[4].toInt(),    fields[5].toInt()};
+    run = { fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(),
+            fields[3].toInt(),    fields[4].toInt(),    fields[5].toInt() };
     return true;
 }
 
 // One field of every run, for its median.
-template<typename Measurement>
-QVector<double> column(const QVector<Measurement> &runs, double Measurement::*field)
+template<typename Measurement> QVector<double> column(const QVector<Measurement> &runs, double Measurement::*field)
 {
     QVector<double> values;
     for (const Measurement &run : runs)
@@ -335,7 +334,7 @@ int runAll(int runs)
     QVector<Run> bares;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, each first in turn.
-        for (const QString &mode : i % 2 ? QStringList{"bare", "view"} : QStringList{"view", "bare"}) {
+        for (const QString &mode : i % 2 ? QStringList { "bare", "view" } : QStringList { "view", "bare" }) {
             Run run;
             if (!runChild(mode, path, home.path(), run))
                 return 1;
@@ -390,14 +389,14 @@ int runImports(int runs)
     QVector<Import> views;
     QVector<Import> bares;
     for (int i = 0; i < runs; ++i) {
-        for (const QString &mode : i % 2 ? QStringList{"import-bare", "import-view"}
-                                         : QStringList{"import-view", "import-bare"}) {
+        for (const QString &mode :
+             i % 2 ? QStringList { "import-bare", "import-view" } : QStringList { "import-view", "import-bare" }) {
             const QStringList fields = runProcess(QCoreApplication::applicationFilePath(),
-                                                  {QStringLiteral("--child"), mode, path}, home.path(), 600000);
+                                                  { QStringLiteral("--child"), mode, path }, home.path(), 600000);
             if (fields.size() != 5)
                 return 1;
-            const Import run{fields[0].toDouble(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(),
-                             fields[4] == QLatin1String("1")};
+            const Import run { fields[0].toDouble(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(),
+                               fields[4] == QLatin1String("1") };
             (mode == QLatin1String("import-view") ? views : bares).append(run);
             std::printf("  run %d %-11s %8.1f ms, longest pause %4.0f ms, resident memory grew %7.0f KB%s\n", i + 1,
                         qPrintable(mode), run.elapsedMs, run.pauseMs, run.grownKilobytes,
@@ -448,12 +447,12 @@ bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &ho
     const QString folder = QCoreApplication::applicationDirPath();
     const QStringList fields = pasteCase.mode
         ? runProcess(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--child"), QLatin1String(pasteCase.mode), path}, home, timeoutMs, timedOut)
-        : runProcess(folder + QStringLiteral("/bench_editor_classic"), {path}, home, timeoutMs, timedOut);
+                     { QStringLiteral("--child"), QLatin1String(pasteCase.mode), path }, home, timeoutMs, timedOut)
+        : runProcess(folder + QStringLiteral("/bench_editor_classic"), { path }, home, timeoutMs, timedOut);
     if (fields.size() != 8)
         return false;
-    paste = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3] == QLatin1String("1"),
-             fields[4].toInt(),    fields[5].toInt(),    fields[6].toInt(),    fields[7].toDouble()};
+    paste = { fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3] == QLatin1String("1"),
+              fields[4].toInt(),    fields[5].toInt(),    fields[6].toInt(),    fields[7].toDouble() };
     return true;
 }
 
@@ -506,8 +505,7 @@ int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
     }
     // A reference that did not end counts at its timeout: the ratios are then
     // upper bounds.
-    const double bare =
-        pastes[0].isEmpty() ? double(referenceTimeoutMs) : median(column(pastes[0], &Paste::elapsedMs));
+    const double bare = pastes[0].isEmpty() ? double(referenceTimeoutMs) : median(column(pastes[0], &Paste::elapsedMs));
     int failed = 0;
     for (int c = 0; c < pasteCaseCount; ++c) {
         if (pastes[c].isEmpty()) {
@@ -524,16 +522,16 @@ int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
             withoutLines = std::max(withoutLines, paste.withoutLines);
             wrong = std::max(wrong, paste.wrongBlocks);
         }
-        std::printf("  %-20s until laid out, median %9.1f ms (paste() returned %9.1f ms)", pasteCases[c].name,
-                    elapsed, returned);
+        std::printf("  %-20s until laid out, median %9.1f ms (paste() returned %9.1f ms)", pasteCases[c].name, elapsed,
+                    returned);
         if (c == 0) {
             std::printf("\n");
             continue;
         }
         const bool met = elapsed / bare <= goal;
         failed += !met;
-        std::printf("  ratio %s%.2f (goal at most %.1f%s)\n", pastes[0].isEmpty() ? "below " : "", elapsed / bare,
-                    goal, met ? "" : ", MISSED");
+        std::printf("  ratio %s%.2f (goal at most %.1f%s)\n", pastes[0].isEmpty() ? "below " : "", elapsed / bare, goal,
+                    met ? "" : ", MISSED");
         std::printf("  %-20s wait cursor shown in %d of %d runs; underlines %d, blocks differing from the plain "
                     "search %d, blocks without lines %d\n",
                     "", waitCursors, int(pastes[c].size()), pastes[c].first().marks, wrong, withoutLines);
@@ -573,14 +571,14 @@ int main(int argc, char *argv[])
     }
     const bool pasteOnly = arguments.contains(QStringLiteral("--paste"));
     const bool huge = arguments.contains(QStringLiteral("--huge"));
-    const int runs = arguments.size() > 1 && arguments.at(1).toInt() > 0 ? std::max(7, arguments.at(1).toInt())
-                                                                           : DefaultRuns;
+    const int runs =
+        arguments.size() > 1 && arguments.at(1).toInt() > 0 ? std::max(7, arguments.at(1).toInt()) : DefaultRuns;
     if (arguments.contains(QStringLiteral("--import")))
         return runImports(runs);
     int result = pasteOnly ? 0 : runAll(runs);
     if (result == 1)
         return result;
-    for (const int characters : {PasteCharacters, 10 * PasteCharacters}) {
+    for (const int characters : { PasteCharacters, 10 * PasteCharacters }) {
         const int pasted = runPastes(runs, characters, PasteGoal);
         if (pasted == 1)
             return pasted;

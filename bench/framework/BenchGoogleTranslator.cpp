@@ -48,7 +48,6 @@ QString requestText(int repetition)
         .arg(repetition);
 }
 
-
 // One process: the subject or the reference, RequestsPerProcess timed
 // requests; prints the median in microseconds.
 int runChild(const QString &kind, const QString &serviceUrl)
@@ -130,8 +129,8 @@ int main(int argc, char **argv)
     QVector<double> reference;
     for (int round = 0; round < Rounds; ++round) {
         // Alternate which one goes first.
-        const QStringList order = round % 2 ? QStringList{ "reference", "subject" }
-                                            : QStringList{ "subject", "reference" };
+        const QStringList order =
+            round % 2 ? QStringList { "reference", "subject" } : QStringList { "subject", "reference" };
         for (const QString &kind : order) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -277,7 +277,6 @@ Sample runOnce(const QString &what)
     return sample;
 }
 
-
 struct Pair {
     const char *subject;
     const char *reference;

@@ -63,7 +63,7 @@ QString runtimeParent()
 QProcessEnvironment homeEnvironment(const QString &home, const QString &runtime)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *folder : {"config", "data", "cache"})
+    for (const char *folder : { "config", "data", "cache" })
         QDir(home).mkpath(QLatin1String(folder));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -94,7 +94,6 @@ double startOnce(const QString &program, QProcessEnvironment environment)
     const qint64 nanoseconds = process.readAllStandardOutput().trimmed().toLongLong(&ok);
     return ok ? nanoseconds / 1e6 : -1;
 }
-
 
 } // namespace
 

@@ -63,8 +63,8 @@ QString proseText(int lines, int repetition)
 // Settings of our own, so the user's store is left alone.
 struct BenchSettings {
     QTemporaryDir home;
-    QSettings store{ home.filePath("bench.ini"), QSettings::IniFormat };
-    omx::Settings settings{ &store };
+    QSettings store { home.filePath("bench.ini"), QSettings::IniFormat };
+    omx::Settings settings { &store };
     BenchSettings() { omx::Settings::registerInstance(&settings); }
 };
 

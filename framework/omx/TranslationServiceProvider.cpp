@@ -109,7 +109,7 @@ QList<WebLanguage> TranslationServiceProvider::sortedLanguages() const
     const QString language = I18NSupport::instance()->systemLanguage();
     if (m_sortedFor != language || m_sorted.isEmpty()) {
         m_sorted = supportedLanguages().values();
-        const QCollator collator{ QLocale(language) };
+        const QCollator collator { QLocale(language) };
         std::stable_sort(m_sorted.begin(), m_sorted.end(), [&collator](const WebLanguage &a, const WebLanguage &b) {
             return collator.compare(a.name(), b.name()) < 0;
         });

@@ -284,20 +284,21 @@ void TestApplication::failedOpenLeavesTheWindows_data()
     for (bool byOpenCommand : { true, false }) {
         for (const auto &entry : BrokenDocument::all()) {
             const BrokenDocument &document = entry.second;
-            if (document.outcome == BrokenDocument::Outcome::Opens || !document.fileName.endsWith(QLatin1String(".rvd")))
+            if (document.outcome == BrokenDocument::Outcome::Opens
+                || !document.fileName.endsWith(QLatin1String(".rvd")))
                 continue;
             const QByteArray row = (byOpenCommand ? "Open...: " : "forwarded: ") + entry.first;
-            QTest::newRow(row.constData()) << byOpenCommand << document.path()
-                                           << document.expectedMessage(RVEdition::Current)
-                                           << document.expectedHint(RVEdition::Current);
+            QTest::newRow(row.constData())
+                << byOpenCommand << document.path() << document.expectedMessage(RVEdition::Current)
+                << document.expectedHint(RVEdition::Current);
         }
     }
-    QTest::newRow("forwarded: a missing document") << false << m_files.filePath(QStringLiteral("gone.rvd"))
-                                                   << "Failed to open file: \"gone.rvd\"."
-                                                   << "No such file or directory";
-    QTest::newRow("forwarded: a missing text file") << false << m_files.filePath(QStringLiteral("gone.txt"))
-                                                    << "Could not read file \"gone.txt\"."
-                                                    << "No such file or directory";
+    QTest::newRow("forwarded: a missing document")
+        << false << m_files.filePath(QStringLiteral("gone.rvd")) << "Failed to open file: \"gone.rvd\"."
+        << "No such file or directory";
+    QTest::newRow("forwarded: a missing text file")
+        << false << m_files.filePath(QStringLiteral("gone.txt")) << "Could not read file \"gone.txt\"."
+        << "No such file or directory";
     // Far larger than a pane shows, and sparse: refused before it is read.
     const qint64 huge = 1200000000;
     const QString hugeText = m_files.filePath(QStringLiteral("huge.txt"));

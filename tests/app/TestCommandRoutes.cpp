@@ -115,8 +115,10 @@ void TestCommandRoutes::toolBarPrintsWhatItSays_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("Print Source Text... prints the source text") << "Print Source Text..." << "the source";
-    QTest::newRow("Print Translation... prints the translation") << "Print Translation..." << "die Übersetzung";
+    QTest::newRow("Print Source Text... prints the source text") << "Print Source Text..."
+                                                                 << "the source";
+    QTest::newRow("Print Translation... prints the translation") << "Print Translation..."
+                                                                 << "die Übersetzung";
 }
 
 // The button that the tool bar labels, through the whole dispatch, to the

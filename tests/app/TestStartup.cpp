@@ -62,10 +62,13 @@ int runStartupProbe(int argc, char **argv)
         const QList<QMainWindow *> windows = application.mainWindows();
         report(QStringLiteral("windows %1").arg(windows.size()));
         for (int index = 0; index < windows.size(); ++index) {
-            report(QStringLiteral("document %1 %2").arg(index).arg(windows.at(index)->findChild<RVEditorView *>()->filePath()));
-            report(QStringLiteral("source %1 %2")
+            report(QStringLiteral("document %1 %2")
                        .arg(index)
-                       .arg(windows.at(index)->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText()));
+                       .arg(windows.at(index)->findChild<RVEditorView *>()->filePath()));
+            report(
+                QStringLiteral("source %1 %2")
+                    .arg(index)
+                    .arg(windows.at(index)->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText()));
         }
         report(QStringLiteral("recent %1").arg(settings->recentFiles().join(QLatin1Char(','))));
         bool introduction = false;

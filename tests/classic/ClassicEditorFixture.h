@@ -23,13 +23,13 @@ public:
         connect(view, QOverload<const QString &, const QString &>::of(&RVEditorView::notifyErrorOccured), this,
                 &ClassicEditorWindow::showErrorMessage);
         connect(view, &RVEditorView::notifyNameChanged, this, &ClassicEditorWindow::setTitle);
-        for (int id : { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::EditCut,
-                        RVActionManager::EditCopy, RVActionManager::EditPaste, RVActionManager::EditDelete,
-                        RVActionManager::EditSelectAll, RVActionManager::CheckSpellingAsYouType,
-                        RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
-                        RVActionManager::Translate, RVActionManager::SwitchLanguages, RVActionManager::TextFont,
-                        RVActionManager::MakeTextBigger, RVActionManager::MakeTextSmaller,
-                        RVActionManager::ActualTextSize }) {
+        for (int id :
+             { RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::EditCut,
+               RVActionManager::EditCopy, RVActionManager::EditPaste, RVActionManager::EditDelete,
+               RVActionManager::EditSelectAll, RVActionManager::CheckSpellingAsYouType, RVActionManager::ZoomIn,
+               RVActionManager::ZoomOut, RVActionManager::ZoomReset, RVActionManager::Translate,
+               RVActionManager::SwitchLanguages, RVActionManager::TextFont, RVActionManager::MakeTextBigger,
+               RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize }) {
             QAction *action = new QAction(RVActionManager::text(id), &actions);
             action->setEnabled(false);
             actions.setAction(id, action);
@@ -54,7 +54,7 @@ public:
     QList<QStringList> errors;
 
 public slots:
-    void showErrorMessage(const QString &message, const QString &hint) { errors << QStringList{ message, hint }; }
+    void showErrorMessage(const QString &message, const QString &hint) { errors << QStringList { message, hint }; }
     void setTitle(const QString &title) { titles << title; }
 };
 

@@ -98,7 +98,7 @@ public:
         m_languages = languages();
         m_fileDialogs = RVFileDialog::requests().size();
 
-        for (const char *scheme : {"http", "https", "mailto"})
+        for (const char *scheme : { "http", "https", "mailto" })
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
         RVPrinting::setDialogAnswer([this](QPrinter *printer) {
             printer->setOutputFormat(QPrinter::PdfFormat);
@@ -112,7 +112,7 @@ public:
 
     ~Arrivals() override
     {
-        for (const char *scheme : {"http", "https", "mailto"})
+        for (const char *scheme : { "http", "https", "mailto" })
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
         RVPrinting::setDialogAnswer(RVPrinting::DialogAnswer());
     }
@@ -317,7 +317,7 @@ void TestActionManager::idsWithoutCommandHaveNoAction()
 
 void TestActionManager::idsWithoutCommandDescribeNothing()
 {
-    for (int id : {int(RVActionManager::NoAction), 7, 8, 52}) {
+    for (int id : { int(RVActionManager::NoAction), 7, 8, 52 }) {
         QCOMPARE(RVActionManager::text(id), QStringLiteral("N/A"));
         QVERIFY(RVActionManager::toolTip(id).isEmpty());
         QVERIFY(RVActionManager::shortcut(id).isEmpty());
@@ -330,8 +330,7 @@ void TestActionManager::textsNameTheApplication()
     QCOMPARE(RVActionManager::text(RVActionManager::About), QStringLiteral("About ombrel Rilvane"));
     QCOMPARE(RVActionManager::text(RVActionManager::Help), QStringLiteral("ombrel Rilvane Help..."));
     QCOMPARE(RVActionManager::text(RVActionManager::ProductWebsite), QStringLiteral("ombrel Rilvane Website..."));
-    QCOMPARE(RVActionManager::toolTip(RVActionManager::Help),
-             QStringLiteral("Open the online help of ombrel Rilvane"));
+    QCOMPARE(RVActionManager::toolTip(RVActionManager::Help), QStringLiteral("Open the online help of ombrel Rilvane"));
 }
 
 void TestActionManager::ampersandShowsAsItselfNotAsMnemonic()
@@ -356,8 +355,8 @@ void TestActionManager::shortcuts_data()
         << int(RVActionManager::SwitchLanguages) << QKeySequence(Qt::CTRL + Qt::Key_L);
     QTest::newRow("open source text with Ctrl+Shift+O")
         << int(RVActionManager::OpenSourceText) << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O);
-    QTest::newRow("save is the platform's save key") << int(RVActionManager::FileSave)
-                                                     << QKeySequence(QKeySequence::Save);
+    QTest::newRow("save is the platform's save key")
+        << int(RVActionManager::FileSave) << QKeySequence(QKeySequence::Save);
     QTest::newRow("make text bigger is the platform's zoom in")
         << int(RVActionManager::MakeTextBigger) << QKeySequence(QKeySequence::ZoomIn);
     QTest::newRow("the tool bar's zoom in has no key") << int(RVActionManager::ZoomIn) << QKeySequence();
@@ -375,10 +374,10 @@ void TestActionManager::themedIconsComeFromResourceFolder_data()
 {
     QTest::addColumn<int>("id");
     for (RVActionManager::ActionId id :
-         {RVActionManager::FileNew, RVActionManager::SpellingDialog, RVActionManager::ZoomIn,
-          RVActionManager::ZoomOut, RVActionManager::ZoomReset, RVActionManager::OpenSource,
-          RVActionManager::SaveSource, RVActionManager::PrintSource, RVActionManager::SaveTranslation,
-          RVActionManager::PrintTranslation, RVActionManager::SwitchLanguages}) {
+         { RVActionManager::FileNew, RVActionManager::SpellingDialog, RVActionManager::ZoomIn, RVActionManager::ZoomOut,
+           RVActionManager::ZoomReset, RVActionManager::OpenSource, RVActionManager::SaveSource,
+           RVActionManager::PrintSource, RVActionManager::SaveTranslation, RVActionManager::PrintTranslation,
+           RVActionManager::SwitchLanguages }) {
         QTest::newRow(QMetaEnum::fromType<RVActionManager::ActionId>().valueToKey(id)) << int(id);
     }
 }
@@ -429,10 +428,12 @@ void TestActionManager::triggeredActionReachesReceiver()
     RVActionManager manager;
     Receiver receiver;
     // Both notations reach the slot: with Qt's leading code and without.
-    manager.createTriggeredAction(RVActionManager::FileSave, &receiver, SLOT(onTriggered()), true,
-                                  Qt::WindowShortcut)->trigger();
-    manager.createTriggeredAction(RVActionManager::FileSaveAs, &receiver, QStringLiteral("onTriggered()"), true,
-                                  Qt::WindowShortcut)->trigger();
+    manager.createTriggeredAction(RVActionManager::FileSave, &receiver, SLOT(onTriggered()), true, Qt::WindowShortcut)
+        ->trigger();
+    manager
+        .createTriggeredAction(RVActionManager::FileSaveAs, &receiver, QStringLiteral("onTriggered()"), true,
+                               Qt::WindowShortcut)
+        ->trigger();
     QCOMPARE(receiver.triggered, 2);
 }
 
@@ -445,14 +446,14 @@ void TestActionManager::toggledActionPassesState()
     action->setCheckable(true);
     action->setChecked(true);
     action->setChecked(false);
-    QCOMPARE(receiver.toggled, QList<bool>({true, false}));
+    QCOMPARE(receiver.toggled, QList<bool>({ true, false }));
 }
 
 void TestActionManager::actionWithoutSlotIsConnectedToNothing()
 {
     RVActionManager manager;
-    QAction *action = manager.createTriggeredAction(RVActionManager::Translate, nullptr, QString(), true,
-                                                    Qt::WindowShortcut);
+    QAction *action =
+        manager.createTriggeredAction(RVActionManager::Translate, nullptr, QString(), true, Qt::WindowShortcut);
     QVERIFY(action);
     action->trigger();
     QCOMPARE(manager.action(RVActionManager::Translate), action);
@@ -494,8 +495,8 @@ void TestActionManager::recreatingDeletesOldActionAndMenuEntry()
 void TestActionManager::setActionReplacesEarlierOne()
 {
     RVActionManager manager;
-    QPointer<QAction> old = manager.createTriggeredAction(RVActionManager::CheckForUpdates, nullptr, QString(), true,
-                                                          Qt::WindowShortcut);
+    QPointer<QAction> old =
+        manager.createTriggeredAction(RVActionManager::CheckForUpdates, nullptr, QString(), true, Qt::WindowShortcut);
     QAction *given = new QAction(QStringLiteral("Check for Updates..."), &manager);
     manager.setAction(RVActionManager::CheckForUpdates, given);
     QVERIFY(old.isNull());
@@ -510,8 +511,8 @@ void TestActionManager::deletingManagerTakesActionsOutOfMenus()
     QMenu menu;
     {
         RVActionManager manager;
-        menu.addAction(manager.createTriggeredAction(RVActionManager::FileNew, nullptr, QString(), true,
-                                                     Qt::WindowShortcut));
+        menu.addAction(
+            manager.createTriggeredAction(RVActionManager::FileNew, nullptr, QString(), true, Qt::WindowShortcut));
         menu.addAction(manager.action(RVActionManager::Separator));
         QCOMPARE(menu.actions().size(), 2);
     }
@@ -523,8 +524,8 @@ void TestActionManager::toolButtonShowsToolTipAndStatusBarStaysEmpty()
     QMainWindow window;
     RVActionManager manager;
     QToolBar *toolBar = window.addToolBar(QStringLiteral("Sources"));
-    QAction *action = manager.createTriggeredAction(RVActionManager::OpenSource, nullptr, QString(), true,
-                                                    Qt::WindowShortcut);
+    QAction *action =
+        manager.createTriggeredAction(RVActionManager::OpenSource, nullptr, QString(), true, Qt::WindowShortcut);
     toolBar->addAction(action);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -538,11 +539,11 @@ void TestActionManager::toolButtonShowsToolTipAndStatusBarStaysEmpty()
 void TestActionManager::actionGroupChecksOneMember()
 {
     RVActionManager manager;
-    for (int id : {int(RVActionManager::ZoomIn), int(RVActionManager::ZoomOut), int(RVActionManager::ZoomReset)})
+    for (int id : { int(RVActionManager::ZoomIn), int(RVActionManager::ZoomOut), int(RVActionManager::ZoomReset) })
         manager.createTriggeredAction(id, nullptr, QString(), true, Qt::WindowShortcut);
     const int groupId = 1;
     QPointer<QActionGroup> first = manager.createActionGroup(
-        groupId, {RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset},
+        groupId, { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset },
         RVActionManager::ZoomOut, true);
     QCOMPARE(manager.actionGroup(groupId), first.data());
     QCOMPARE(first->actions().size(), 3);
@@ -550,7 +551,7 @@ void TestActionManager::actionGroupChecksOneMember()
     manager.action(RVActionManager::ZoomIn)->trigger();
     QVERIFY(!manager.action(RVActionManager::ZoomOut)->isChecked());
 
-    QActionGroup *second = manager.createActionGroup(groupId, {RVActionManager::ZoomReset}, 0, false);
+    QActionGroup *second = manager.createActionGroup(groupId, { RVActionManager::ZoomReset }, 0, false);
     QVERIFY(first.isNull());
     QCOMPARE(manager.actionGroup(groupId), second);
     QCOMPARE(manager.actionGroup(groupId + 1), nullptr);
@@ -601,104 +602,104 @@ void TestActionManager::everyActionReachesItsTarget_data()
     };
 
     row("Options opens the preferences", RVActionManager::Options)
-        << Setup::Plain << QString() << Lines{"shown: RVPreferencesDialog"};
+        << Setup::Plain << QString() << Lines { "shown: RVPreferencesDialog" };
     row("About shows the About box", RVActionManager::About)
-        << Setup::Plain << QString() << Lines{"shown: omx::AboutDialog"};
+        << Setup::Plain << QString() << Lines { "shown: omx::AboutDialog" };
     row("Exit asks about the changes and closes the window", RVActionManager::Exit)
-        << Setup::Plain << QString() << Lines{question, "closed"};
+        << Setup::Plain << QString() << Lines { question, "closed" };
     row("Check for Updates says there is no update service", RVActionManager::CheckForUpdates)
-        << Setup::Plain << QString() << Lines{"message: No update service is available in this build."};
+        << Setup::Plain << QString() << Lines { "message: No update service is available in this build." };
     row("Help starts the missing help program and nothing else", RVActionManager::Help)
-        << Setup::Plain << QString() << Lines{};
+        << Setup::Plain << QString() << Lines {};
     row("the product website opens", RVActionManager::ProductWebsite)
-        << Setup::Plain << QString() << Lines{"url: " + help->productUrl().toString()};
+        << Setup::Plain << QString() << Lines { "url: " + help->productUrl().toString() };
     row("the support website opens", RVActionManager::ServicesAndSupport)
-        << Setup::Plain << QString() << Lines{"url: " + help->supportUrl().toString()};
+        << Setup::Plain << QString() << Lines { "url: " + help->supportUrl().toString() };
     row("Send Feedback writes a mail", RVActionManager::SendFeedback)
-        << Setup::Plain << QString() << Lines{"url: " + help->feedbackUrl().toString()};
+        << Setup::Plain << QString() << Lines { "url: " + help->feedbackUrl().toString() };
     row("the further products' feed opens", RVActionManager::AdditionalProducts)
-        << Setup::Plain << QString() << Lines{"url: " + help->additionalProductsUrl().toString()};
+        << Setup::Plain << QString() << Lines { "url: " + help->additionalProductsUrl().toString() };
     row("Getting Started shows the introduction", RVActionManager::GettingStarted)
-        << Setup::Plain << QString() << Lines{"shown: RVIntroductionDialog"};
+        << Setup::Plain << QString() << Lines { "shown: RVIntroductionDialog" };
     row("the newsletter offer shows", RVActionManager::SubscribeNewsletter)
-        << Setup::Plain << QString() << Lines{"shown: omx::SubscriptionDialog"};
+        << Setup::Plain << QString() << Lines { "shown: omx::SubscriptionDialog" };
     row("the Facebook page opens", RVActionManager::FollowOnFacebook)
-        << Setup::Plain << QString() << Lines{"url: " + help->facebookUrl().toString()};
+        << Setup::Plain << QString() << Lines { "url: " + help->facebookUrl().toString() };
     row("New makes an empty window", RVActionManager::FileNew)
-        << Setup::Plain << QString() << Lines{"new window:  | "};
+        << Setup::Plain << QString() << Lines { "new window:  | " };
     row("Open reads the document into a window of its own", RVActionManager::FileOpen)
         << Setup::Plain << "existing.rvd"
-        << Lines{"file dialog: Open Translation Document", "new window: Document source | Document translation"};
+        << Lines { "file dialog: Open Translation Document", "new window: Document source | Document translation" };
     row("Close asks about the changes and keeps the window", RVActionManager::FileClose)
-        << Setup::Plain << QString() << Lines{question};
+        << Setup::Plain << QString() << Lines { question };
     row("Save of an untitled document writes the document", RVActionManager::FileSave)
         << Setup::Plain << "saved.rvd"
-        << Lines{"file dialog: Save Translation Document as", "file: " + source + " | " + translation};
+        << Lines { "file dialog: Save Translation Document as", "file: " + source + " | " + translation };
     row("Save as writes the document", RVActionManager::FileSaveAs)
         << Setup::Plain << "saved.rvd"
-        << Lines{"file dialog: Save Translation Document as", "file: " + source + " | " + translation};
-    row("Print prints both texts", RVActionManager::FilePrint) << Setup::Plain << QString() << Lines{bothTexts};
+        << Lines { "file dialog: Save Translation Document as", "file: " + source + " | " + translation };
+    row("Print prints both texts", RVActionManager::FilePrint) << Setup::Plain << QString() << Lines { bothTexts };
     row("Undo takes the typing back", RVActionManager::EditUndo)
-        << Setup::Plain << QString() << Lines{"source: Source text", "selection: "};
+        << Setup::Plain << QString() << Lines { "source: Source text", "selection: " };
     row("Redo types it again", RVActionManager::EditRedo)
-        << Setup::TypingUndone << QString() << Lines{"source: Source text!", "selection: "};
+        << Setup::TypingUndone << QString() << Lines { "source: Source text!", "selection: " };
     row("Cut moves the selection to the clipboard", RVActionManager::EditCut)
-        << Setup::Plain << QString() << Lines{"source:  text!", "selection: ", "clipboard: Source"};
+        << Setup::Plain << QString() << Lines { "source:  text!", "selection: ", "clipboard: Source" };
     row("Copy puts the selection on the clipboard", RVActionManager::EditCopy)
-        << Setup::Plain << QString() << Lines{"clipboard: Source"};
+        << Setup::Plain << QString() << Lines { "clipboard: Source" };
     row("Paste replaces the selection", RVActionManager::EditPaste)
-        << Setup::Plain << QString() << Lines{"source: Clipped text!", "selection: "};
+        << Setup::Plain << QString() << Lines { "source: Clipped text!", "selection: " };
     row("Delete removes the selection only", RVActionManager::EditDelete)
-        << Setup::Plain << QString() << Lines{"source:  text!", "selection: "};
+        << Setup::Plain << QString() << Lines { "source:  text!", "selection: " };
     row("Select All selects the whole pane", RVActionManager::EditSelectAll)
-        << Setup::Plain << QString() << Lines{"selection: " + source};
+        << Setup::Plain << QString() << Lines { "selection: " + source };
     row("Spelling... opens the spelling dialog", RVActionManager::SpellingDialog)
-        << Setup::Plain << QString() << Lines{"shown: RVSpellCheckDialog"};
+        << Setup::Plain << QString() << Lines { "shown: RVSpellCheckDialog" };
     row("spelling while typing is switched off", RVActionManager::CheckSpellingAsYouType)
-        << Setup::Plain << QString() << Lines{"spelling while typing: off"};
+        << Setup::Plain << QString() << Lines { "spelling while typing: off" };
     row("Zoom In enlarges both panes", RVActionManager::ZoomIn)
-        << Setup::Plain << QString() << Lines{"text size: +1 +1"};
+        << Setup::Plain << QString() << Lines { "text size: +1 +1" };
     row("Zoom Out shrinks both panes", RVActionManager::ZoomOut)
-        << Setup::Plain << QString() << Lines{"text size: -1 -1"};
+        << Setup::Plain << QString() << Lines { "text size: -1 -1" };
     row("Actual Size undoes every zoom step", RVActionManager::ZoomReset)
-        << Setup::ZoomedIn << QString() << Lines{"text size: -2 -2"};
+        << Setup::ZoomedIn << QString() << Lines { "text size: -2 -2" };
     row("Translate with equal languages copies the text across", RVActionManager::Translate)
-        << Setup::SameLanguages << QString() << Lines{"translation: " + source};
+        << Setup::SameLanguages << QString() << Lines { "translation: " + source };
     row("the tool bar's Open Source reads a text file into the source pane", RVActionManager::OpenSource)
         << Setup::Plain << "existing.txt"
-        << Lines{"file dialog: Open Text File", "source: Imported text", "selection: "};
+        << Lines { "file dialog: Open Text File", "source: Imported text", "selection: " };
     row("the tool bar's Save Source writes the source text", RVActionManager::SaveSource)
-        << Setup::Plain << "saved.txt" << Lines{"file dialog: Save Source as", "file: " + source};
+        << Setup::Plain << "saved.txt" << Lines { "file dialog: Save Source as", "file: " + source };
     row("the tool bar's Print Source prints the source text", RVActionManager::PrintSource)
-        << Setup::Plain << QString() << Lines{"printed: " + source};
+        << Setup::Plain << QString() << Lines { "printed: " + source };
     row("the tool bar's Save Translation writes the translation", RVActionManager::SaveTranslation)
-        << Setup::Plain << "saved.txt" << Lines{"file dialog: Save Translation as", "file: " + translation};
+        << Setup::Plain << "saved.txt" << Lines { "file dialog: Save Translation as", "file: " + translation };
     row("the tool bar's Print Translation prints the translation", RVActionManager::PrintTranslation)
-        << Setup::Plain << QString() << Lines{"printed: " + translation};
+        << Setup::Plain << QString() << Lines { "printed: " + translation };
     row("Switch Languages trades texts and languages", RVActionManager::SwitchLanguages)
         << Setup::Plain << QString()
-        << Lines{"source: " + translation, "translation: " + source, "selection: ", "languages: de to en"};
+        << Lines { "source: " + translation, "translation: " + source, "selection: ", "languages: de to en" };
     row("Font... opens the preferences", RVActionManager::TextFont)
-        << Setup::Plain << QString() << Lines{"shown: RVPreferencesDialog"};
+        << Setup::Plain << QString() << Lines { "shown: RVPreferencesDialog" };
     row("Language Preferences... opens the preferences", RVActionManager::LanguagePreferences)
-        << Setup::Plain << QString() << Lines{"shown: RVPreferencesDialog"};
+        << Setup::Plain << QString() << Lines { "shown: RVPreferencesDialog" };
     row("the menu's Open Source Text reads a text file into the source pane", RVActionManager::OpenSourceText)
         << Setup::Plain << "existing.txt"
-        << Lines{"file dialog: Open Text File", "source: Imported text", "selection: "};
+        << Lines { "file dialog: Open Text File", "source: Imported text", "selection: " };
     row("the menu's Save Source Text as writes the source text", RVActionManager::SaveSourceTextAs)
-        << Setup::Plain << "saved.txt" << Lines{"file dialog: Save Source as", "file: " + source};
+        << Setup::Plain << "saved.txt" << Lines { "file dialog: Save Source as", "file: " + source };
     row("Print Source Text prints the source text", RVActionManager::PrintSourceText)
-        << Setup::Plain << QString() << Lines{"printed: " + source};
+        << Setup::Plain << QString() << Lines { "printed: " + source };
     row("the menu's Save Translation as writes the translation", RVActionManager::SaveTranslationAs)
-        << Setup::Plain << "saved.txt" << Lines{"file dialog: Save Translation as", "file: " + translation};
+        << Setup::Plain << "saved.txt" << Lines { "file dialog: Save Translation as", "file: " + translation };
     row("Print Translation prints the translation", RVActionManager::PrintTranslationText)
-        << Setup::Plain << QString() << Lines{"printed: " + translation};
+        << Setup::Plain << QString() << Lines { "printed: " + translation };
     row("Make Text Bigger enlarges both panes", RVActionManager::MakeTextBigger)
-        << Setup::Plain << QString() << Lines{"text size: +1 +1"};
+        << Setup::Plain << QString() << Lines { "text size: +1 +1" };
     row("Make Text Smaller shrinks both panes", RVActionManager::MakeTextSmaller)
-        << Setup::Plain << QString() << Lines{"text size: -1 -1"};
+        << Setup::Plain << QString() << Lines { "text size: -1 -1" };
     row("Actual Text Size undoes every zoom step", RVActionManager::ActualTextSize)
-        << Setup::ZoomedIn << QString() << Lines{"text size: -2 -2"};
+        << Setup::ZoomedIn << QString() << Lines { "text size: -2 -2" };
 }
 
 void TestActionManager::everyActionReachesItsTarget()
@@ -726,8 +727,7 @@ void TestActionManager::everyActionReachesItsTarget()
     if (!file.isEmpty())
         RVFileDialog::setNextFileName(path);
 
-    QPointer<RVMainWindow> window =
-        qobject_cast<RVMainWindow *>(static_cast<RVApplication *>(qApp)->newMainWindow());
+    QPointer<RVMainWindow> window = qobject_cast<RVMainWindow *>(static_cast<RVApplication *>(qApp)->newMainWindow());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     RVEditorView *view = window->editorView();
@@ -765,8 +765,9 @@ void TestActionManager::everyActionReachesItsTarget()
         open->close();
     QTRY_VERIFY(static_cast<RVApplication *>(qApp)->mainWindows().isEmpty());
     RVFileDialog::reset();
-    QVERIFY2(arrived == arrives, qPrintable(QStringLiteral("arrived:\n  %1\nexpected:\n  %2")
-                                                .arg(arrived.join("\n  "), arrives.join("\n  "))));
+    QVERIFY2(
+        arrived == arrives,
+        qPrintable(QStringLiteral("arrived:\n  %1\nexpected:\n  %2").arg(arrived.join("\n  "), arrives.join("\n  "))));
 }
 
 // The table above triggers every command that a window creates.

@@ -96,8 +96,9 @@ void TestClassicDocuments::documentRoundTrip()
     QCOMPARE(other.view->documentName(), QString("letter.rvd"));
     QCOMPARE(other.view->filePath(), path);
     QVERIFY(!other.view->isModified());
-    QCOMPARE(other.view->findChild<QComboBox *>("sourceLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(),
-             QString("en"));
+    QCOMPARE(
+        other.view->findChild<QComboBox *>("sourceLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(),
+        QString("en"));
     QVERIFY(other.errors.isEmpty());
 }
 
@@ -192,7 +193,9 @@ void TestClassicDocuments::failedWriteChangesNothing()
 void TestClassicDocuments::importIntoTheSourcePaneMarksOnlyThatPane()
 {
     const QString path = m_folder->filePath("source.txt");
-    QVERIFY(writeContents(path, "\xEF\xBB\xBF" "imported text"));
+    QVERIFY(writeContents(path,
+                          "\xEF\xBB\xBF"
+                          "imported text"));
     view()->setFileName("/documents/open.rvd");
     QVERIFY(view()->importFile(path, RVEditorView::SourceContent));
     QCOMPARE(source()->toPlainText(), QString("imported text"));
@@ -209,7 +212,9 @@ void TestClassicDocuments::exportLeavesNameAndModifiedFlags()
     source()->setModified(false);
     const QString path = m_folder->filePath("translation.txt");
     QVERIFY(view()->exportFile(path, RVEditorView::TranslationContent));
-    QCOMPARE(contentsOf(path), QByteArray("\xEF\xBB\xBF" "the translation"));
+    QCOMPARE(contentsOf(path),
+             QByteArray("\xEF\xBB\xBF"
+                        "the translation"));
     QVERIFY(translation()->isModified());
     QVERIFY(!source()->isModified());
     QCOMPARE(view()->documentName(), QString("untitled"));

@@ -79,11 +79,7 @@ private slots:
 
 private:
     RVEditorView *view() const { return m_window->view; }
-    template<typename T>
-    T *child(const char *name) const
-    {
-        return view()->findChild<T *>(QString::fromLatin1(name));
-    }
+    template<typename T> T *child(const char *name) const { return view()->findChild<T *>(QString::fromLatin1(name)); }
     RVTextEdit *source() const { return child<RVTextEdit>("sourceTextEdit"); }
     RVTextEdit *translation() const { return child<RVTextEdit>("targetTextEdit"); }
     // The view as the cases of both programs' editor views see it.
@@ -148,7 +144,8 @@ void TestClassicEditorView::formDiffersFromRilvanes()
     QLabel *logo = child<QLabel>("googleLogo");
     QVERIFY(logo);
     QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(child<QHBoxLayout>("horizontalLayout")->indexOf(logo) > child<QHBoxLayout>("horizontalLayout")->indexOf(child<QLabel>("poweredBy")));
+    QVERIFY(child<QHBoxLayout>("horizontalLayout")->indexOf(logo)
+            > child<QHBoxLayout>("horizontalLayout")->indexOf(child<QLabel>("poweredBy")));
     QVERIFY(child<QHBoxLayout>("horizontalLayout_2"));
     QCOMPARE(child<QCheckBox>("transliterationCheckBox")->toolTip(),
              QString("Show or hide the transliteration of the last translation"));
@@ -167,8 +164,7 @@ void TestClassicEditorView::newDocumentIsUntitledWithTheDefaultLanguages()
     QCOMPARE(view()->sourceLanguage().isoCode(), QString("--"));
     QCOMPARE(view()->targetLanguage().isoCode(), QString("de"));
     QCOMPARE(child<QComboBox>("sourceLanguagePopup")->currentIndex(), 0);
-    QCOMPARE(child<QComboBox>("targetLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(),
-             QString("de"));
+    QCOMPARE(child<QComboBox>("targetLanguagePopup")->currentData().value<omx::WebLanguage>().isoCode(), QString("de"));
     QCOMPARE(source()->language(), QString("--"));
     QCOMPARE(translation()->language(), QString("de"));
     QVERIFY(!view()->isModified());
@@ -280,8 +276,8 @@ void TestClassicEditorView::editActionsFollowTheActivePane()
     source()->setPlainText("some words");
     QVERIFY(!view()->activeTextEdit());
     for (int id : { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
-                    RVActionManager::MakeTextBigger, RVActionManager::MakeTextSmaller,
-                    RVActionManager::ActualTextSize, RVActionManager::TextFont })
+                    RVActionManager::MakeTextBigger, RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize,
+                    RVActionManager::TextFont })
         QVERIFY(m_window->isEnabled(id));
 
     QTest::mouseClick(source()->viewport(), Qt::LeftButton);

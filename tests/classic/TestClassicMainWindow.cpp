@@ -211,7 +211,7 @@ void TestClassicMainWindow::menuBarTitles()
     QStringList titles;
     for (QAction *action : window->menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Text", "&Languages", "Window", "&Help"}));
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&Text", "&Languages", "Window", "&Help" }));
     // Close stands nowhere, yet exists.
     QVERIFY(window->actionManager()->action(RVActionManager::FileClose));
     for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
@@ -225,33 +225,42 @@ void TestClassicMainWindow::menus_data()
 
     QTest::newRow("File: new, open, open source text, Open Recent, saves, print, exit")
         << "&File"
-        << Ids{RVActionManager::FileNew, RVActionManager::FileOpen, RVActionManager::OpenSourceText,
-               RVActionManager::NoAction, RVActionManager::Separator, RVActionManager::FileSave,
-               RVActionManager::FileSaveAs, RVActionManager::SaveSourceTextAs, RVActionManager::SaveTranslationAs,
-               RVActionManager::Separator, RVActionManager::FilePrint, RVActionManager::Separator,
-               RVActionManager::Exit};
+        << Ids { RVActionManager::FileNew,    RVActionManager::FileOpen,         RVActionManager::OpenSourceText,
+                 RVActionManager::NoAction,   RVActionManager::Separator,        RVActionManager::FileSave,
+                 RVActionManager::FileSaveAs, RVActionManager::SaveSourceTextAs, RVActionManager::SaveTranslationAs,
+                 RVActionManager::Separator,  RVActionManager::FilePrint,        RVActionManager::Separator,
+                 RVActionManager::Exit };
     QTest::newRow("Edit: undo, redo, clipboard, select all, Spelling, options")
-        << "&Edit"
-        << Ids{RVActionManager::EditUndo, RVActionManager::EditRedo, RVActionManager::Separator,
-               RVActionManager::EditCut, RVActionManager::EditCopy, RVActionManager::EditPaste,
-               RVActionManager::EditDelete, RVActionManager::Separator, RVActionManager::EditSelectAll,
-               RVActionManager::Separator, RVActionManager::NoAction, RVActionManager::Separator,
-               RVActionManager::Options};
+        << "&Edit" << Ids { RVActionManager::EditUndo,   RVActionManager::EditRedo,  RVActionManager::Separator,
+                            RVActionManager::EditCut,    RVActionManager::EditCopy,  RVActionManager::EditPaste,
+                            RVActionManager::EditDelete, RVActionManager::Separator, RVActionManager::EditSelectAll,
+                            RVActionManager::Separator,  RVActionManager::NoAction,  RVActionManager::Separator,
+                            RVActionManager::Options };
     QTest::newRow("Spelling: the dialog and spelling while typing")
-        << "Spelling" << Ids{RVActionManager::SpellingDialog, RVActionManager::CheckSpellingAsYouType};
+        << "Spelling" << Ids { RVActionManager::SpellingDialog, RVActionManager::CheckSpellingAsYouType };
     QTest::newRow("Text: translate, text size, font")
         << "&Text"
-        << Ids{RVActionManager::Translate, RVActionManager::Separator, RVActionManager::MakeTextBigger,
-               RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize, RVActionManager::Separator,
-               RVActionManager::TextFont};
-    QTest::newRow("Window: filled when it opens") << "Window" << Ids{};
+        << Ids { RVActionManager::Translate,       RVActionManager::Separator,      RVActionManager::MakeTextBigger,
+                 RVActionManager::MakeTextSmaller, RVActionManager::ActualTextSize, RVActionManager::Separator,
+                 RVActionManager::TextFont };
+    QTest::newRow("Window: filled when it opens") << "Window" << Ids {};
     QTest::newRow("Help: help, getting started, newsletter, updates, web pages, about")
         << "&Help"
-        << Ids{RVActionManager::Help, RVActionManager::GettingStarted, RVActionManager::Separator,
-               RVActionManager::SubscribeNewsletter, RVActionManager::Separator, RVActionManager::CheckForUpdates,
-               RVActionManager::Separator, RVActionManager::ProductWebsite, RVActionManager::AdditionalProducts,
-               RVActionManager::Separator, RVActionManager::FollowOnFacebook, RVActionManager::ServicesAndSupport,
-               RVActionManager::SendFeedback, RVActionManager::Separator, RVActionManager::About};
+        << Ids { RVActionManager::Help,
+                 RVActionManager::GettingStarted,
+                 RVActionManager::Separator,
+                 RVActionManager::SubscribeNewsletter,
+                 RVActionManager::Separator,
+                 RVActionManager::CheckForUpdates,
+                 RVActionManager::Separator,
+                 RVActionManager::ProductWebsite,
+                 RVActionManager::AdditionalProducts,
+                 RVActionManager::Separator,
+                 RVActionManager::FollowOnFacebook,
+                 RVActionManager::ServicesAndSupport,
+                 RVActionManager::SendFeedback,
+                 RVActionManager::Separator,
+                 RVActionManager::About };
 }
 
 void TestClassicMainWindow::menus()
@@ -282,18 +291,20 @@ void TestClassicMainWindow::toolBars_data()
     QTest::addColumn<Ids>("content");
 
     QTest::newRow("Sources: new, open, save and print the source")
-        << "SourceToolbar" << "Sources"
-        << Ids{RVActionManager::FileNew, RVActionManager::Separator, RVActionManager::OpenSource,
-               RVActionManager::SaveSource, RVActionManager::PrintSource, RVActionManager::Separator};
+        << "SourceToolbar"
+        << "Sources" << Ids { RVActionManager::FileNew,    RVActionManager::Separator,   RVActionManager::OpenSource,
+                              RVActionManager::SaveSource, RVActionManager::PrintSource, RVActionManager::Separator };
     QTest::newRow("Translations: save and print the translation")
-        << "TranslationToolbar" << "Translations"
-        << Ids{RVActionManager::SaveTranslation, RVActionManager::PrintTranslation, RVActionManager::Separator};
-    QTest::newRow("Text: zoom")
-        << "TextToolbar" << "Text"
-        << Ids{RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
-               RVActionManager::Separator};
+        << "TranslationToolbar"
+        << "Translations"
+        << Ids { RVActionManager::SaveTranslation, RVActionManager::PrintTranslation, RVActionManager::Separator };
+    QTest::newRow("Text: zoom") << "TextToolbar"
+                                << "Text"
+                                << Ids { RVActionManager::ZoomIn, RVActionManager::ZoomOut, RVActionManager::ZoomReset,
+                                         RVActionManager::Separator };
     QTest::newRow("Languages: spelling and switch")
-        << "LanguagesToolbar" << "Languages" << Ids{RVActionManager::SpellingDialog, RVActionManager::SwitchLanguages};
+        << "LanguagesToolbar"
+        << "Languages" << Ids { RVActionManager::SpellingDialog, RVActionManager::SwitchLanguages };
 }
 
 void TestClassicMainWindow::toolBars()
@@ -321,8 +332,9 @@ void TestClassicMainWindow::languagesMenuOffersEveryPair()
     // The pairs are there once the menu opens.
     QMetaObject::invokeMethod(menu, "aboutToShow");
     const Ids content = contentOf(menu);
-    QCOMPARE(content.mid(0, 3), Ids({RVActionManager::SwitchLanguages, RVActionManager::LanguagePreferences,
-                                     RVActionManager::Separator}));
+    QCOMPARE(
+        content.mid(0, 3),
+        Ids({ RVActionManager::SwitchLanguages, RVActionManager::LanguagePreferences, RVActionManager::Separator }));
     const QList<QAction *> entries = menu->actions().mid(3);
     QVERIFY(entries.size() > 10);
     for (QAction *entry : entries)
@@ -510,12 +522,12 @@ void TestClassicMainWindow::recentFileIsLastFileReadOrWritten()
 
 void TestClassicMainWindow::windowWithoutFileAddsNoRecentFile()
 {
-    RVSettings::instance()->setRecentFiles({m_folder.filePath(QStringLiteral("earlier.rvd"))});
+    RVSettings::instance()->setRecentFiles({ m_folder.filePath(QStringLiteral("earlier.rvd")) });
     QPointer<RVMainWindow> window = newWindow();
     QVERIFY(window->windowFilePath().isEmpty());
     QVERIFY(window->close());
     QTRY_VERIFY(window.isNull());
-    QCOMPARE(RVSettings::instance()->recentFiles(), QStringList({m_folder.filePath(QStringLiteral("earlier.rvd"))}));
+    QCOMPARE(RVSettings::instance()->recentFiles(), QStringList({ m_folder.filePath(QStringLiteral("earlier.rvd")) }));
 }
 
 void TestClassicMainWindow::editCommandsWithoutPaneDoNothing()
@@ -524,14 +536,14 @@ void TestClassicMainWindow::editCommandsWithoutPaneDoNothing()
     RVTextEdit *source = window->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"));
     source->setPlainText(QStringLiteral("unchanged"));
     QVERIFY(!window->editorView()->activeTextEdit());
-    for (const char *slot : {"editUndo", "editRedo", "editCut", "editPaste", "editDelete", "editSelectAll"})
+    for (const char *slot : { "editUndo", "editRedo", "editCut", "editPaste", "editDelete", "editSelectAll" })
         QVERIFY(QMetaObject::invokeMethod(window, slot));
     QCOMPARE(source->toPlainText(), QStringLiteral("unchanged"));
 }
 
 void TestClassicMainWindow::newsletterRequestReachesOneWindow()
 {
-    QList<RVMainWindow *> windows{newWindow(), newWindow(), newWindow()};
+    QList<RVMainWindow *> windows { newWindow(), newWindow(), newWindow() };
     int dialogs = 0;
     QTimer counter;
     connect(&counter, &QTimer::timeout, [&dialogs] {
@@ -675,8 +687,9 @@ void TestClassicMainWindow::listOfMissingFilesShowsOneBox()
     // The one file that is there has the only new window.
     QCOMPARE(application->mainWindows().size(), 2);
     QVERIFY(application->mainWindows().first() == window);
-    QCOMPARE(application->mainWindows().last()->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
-             QStringLiteral("There"));
+    QCOMPARE(
+        application->mainWindows().last()->findChild<RVTextEdit *>(QStringLiteral("sourceTextEdit"))->toPlainText(),
+        QStringLiteral("There"));
 }
 
 void TestClassicMainWindow::aboutBoxNamesTheProduct()
@@ -700,8 +713,10 @@ void TestClassicMainWindow::aboutBoxCreditsAreTheClassicEdition_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("credit");
-    QTest::newRow("in English") << "en_US" << "Built with Qt and Hunspell.";
-    QTest::newRow("in German") << "de_DE" << "Erstellt mit Qt und Hunspell.";
+    QTest::newRow("in English") << "en_US"
+                                << "Built with Qt and Hunspell.";
+    QTest::newRow("in German") << "de_DE"
+                               << "Erstellt mit Qt und Hunspell.";
 }
 
 // This edition drives no web page: its credits name what it is built with,

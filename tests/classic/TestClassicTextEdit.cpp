@@ -126,7 +126,9 @@ void TestClassicTextEdit::formattedPasteStaysFormattedButFilesTakePlainText()
 
     const QString path = m_folder.filePath("pasted.txt");
     QVERIFY(m_pane->writeFile(path));
-    QCOMPARE(contentsOf(path), QByteArray("\xEF\xBB\xBF" "bold words"));
+    QCOMPARE(contentsOf(path),
+             QByteArray("\xEF\xBB\xBF"
+                        "bold words"));
 }
 
 void TestClassicTextEdit::pasteShowsTheWaitCursorWhileTheTextGoesIn_data()

@@ -28,7 +28,8 @@ public:
                 if (!box || !box->isVisible())
                     continue;
                 questions << box->windowTitle() + QLatin1Char('|') + box->text();
-                box->button(QMessageBox::StandardButton(m_buttons.value(questions.size() - 1, QMessageBox::No)))->click();
+                box->button(QMessageBox::StandardButton(m_buttons.value(questions.size() - 1, QMessageBox::No)))
+                    ->click();
                 return;
             }
         });
@@ -80,14 +81,20 @@ void TestFileNameDialogs::saveDialogsAppendTheirSuffix_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("a document name without suffix gets .rvd") << true << "/tmp/report" << "/tmp/report.rvd";
-    QTest::newRow("a document name with .rvd stays") << true << "/tmp/report.rvd" << "/tmp/report.rvd";
-    QTest::newRow("report.RVD gets .rvd too, the test minds letter case")
-        << true << "/tmp/report.RVD" << "/tmp/report.RVD.rvd";
-    QTest::newRow("a document named .txt still gets .rvd") << true << "/tmp/notes.txt" << "/tmp/notes.txt.rvd";
-    QTest::newRow("a text name without suffix gets .txt") << false << "/tmp/notes" << "/tmp/notes.txt";
-    QTest::newRow("a text name with .txt stays") << false << "/tmp/notes.txt" << "/tmp/notes.txt";
-    QTest::newRow("notes.TXT gets .txt") << false << "/tmp/notes.TXT" << "/tmp/notes.TXT.txt";
+    QTest::newRow("a document name without suffix gets .rvd") << true << "/tmp/report"
+                                                              << "/tmp/report.rvd";
+    QTest::newRow("a document name with .rvd stays") << true << "/tmp/report.rvd"
+                                                     << "/tmp/report.rvd";
+    QTest::newRow("report.RVD gets .rvd too, the test minds letter case") << true << "/tmp/report.RVD"
+                                                                          << "/tmp/report.RVD.rvd";
+    QTest::newRow("a document named .txt still gets .rvd") << true << "/tmp/notes.txt"
+                                                           << "/tmp/notes.txt.rvd";
+    QTest::newRow("a text name without suffix gets .txt") << false << "/tmp/notes"
+                                                          << "/tmp/notes.txt";
+    QTest::newRow("a text name with .txt stays") << false << "/tmp/notes.txt"
+                                                 << "/tmp/notes.txt";
+    QTest::newRow("notes.TXT gets .txt") << false << "/tmp/notes.TXT"
+                                         << "/tmp/notes.TXT.txt";
 }
 
 void TestFileNameDialogs::saveDialogsAppendTheirSuffix()
@@ -96,9 +103,9 @@ void TestFileNameDialogs::saveDialogsAppendTheirSuffix()
     QFETCH(QString, answer);
     QFETCH(QString, result);
     RVFileDialog::setNextFileName(answer);
-    const QString chosen = document ? getSaveDocumentFileName(nullptr, QStringLiteral("untitled"))
-                                    : getSaveTextFileName(nullptr, QStringLiteral("Save Source as"),
-                                                          QStringLiteral("untitled"));
+    const QString chosen = document
+        ? getSaveDocumentFileName(nullptr, QStringLiteral("untitled"))
+        : getSaveTextFileName(nullptr, QStringLiteral("Save Source as"), QStringLiteral("untitled"));
     QCOMPARE(chosen, result);
 }
 
@@ -205,20 +212,19 @@ void TestFileNameDialogs::completedNameOfAnExistingFileAsks_data()
     using B = QList<int>;
     const QString morning = QStringLiteral("Save Translation Document as|morning.rvd already exists.\nDo you want to "
                                            "replace it?");
-    QTest::newRow("Yes replaces the document") << true << "morning.rvd" << QStringList{ "morning" }
-                                               << B{ QMessageBox::Yes } << "morning.rvd" << QStringList{ morning };
-    QTest::newRow("No returns to the dialog")
-        << true << "morning.rvd" << QStringList{ "morning", "evening" } << B{ QMessageBox::No } << "evening.rvd"
-        << QStringList{ morning };
-    QTest::newRow("No, then cancelled") << true << "morning.rvd" << QStringList{ "morning", "" }
-                                        << B{ QMessageBox::No } << "" << QStringList{ morning };
+    QTest::newRow("Yes replaces the document") << true << "morning.rvd" << QStringList { "morning" }
+                                               << B { QMessageBox::Yes } << "morning.rvd" << QStringList { morning };
+    QTest::newRow("No returns to the dialog") << true << "morning.rvd" << QStringList { "morning", "evening" }
+                                              << B { QMessageBox::No } << "evening.rvd" << QStringList { morning };
+    QTest::newRow("No, then cancelled") << true << "morning.rvd" << QStringList { "morning", "" }
+                                        << B { QMessageBox::No } << "" << QStringList { morning };
     QTest::newRow("a text export asks too")
-        << false << "notes.txt" << QStringList{ "notes" } << B{ QMessageBox::Yes } << "notes.txt"
-        << QStringList{ "Save Source as|notes.txt already exists.\nDo you want to replace it?" };
+        << false << "notes.txt" << QStringList { "notes" } << B { QMessageBox::Yes } << "notes.txt"
+        << QStringList { "Save Source as|notes.txt already exists.\nDo you want to replace it?" };
     QTest::newRow("the name as chosen was the dialog's to ask about")
-        << true << "morning.rvd" << QStringList{ "morning.rvd" } << B{} << "morning.rvd" << QStringList{};
+        << true << "morning.rvd" << QStringList { "morning.rvd" } << B {} << "morning.rvd" << QStringList {};
     QTest::newRow("report.RVD gives report.RVD.rvd, which is new")
-        << true << "report.RVD" << QStringList{ "report.RVD" } << B{} << "report.RVD.rvd" << QStringList{};
+        << true << "report.RVD" << QStringList { "report.RVD" } << B {} << "report.RVD.rvd" << QStringList {};
 }
 
 void TestFileNameDialogs::completedNameOfAnExistingFileAsks()
@@ -237,9 +243,9 @@ void TestFileNameDialogs::completedNameOfAnExistingFileAsks()
         RVFileDialog::setNextFileName(answer.isEmpty() ? QString() : folder.filePath(answer));
 
     ReplaceAnswers box(buttons);
-    const QString chosen = document ? getSaveDocumentFileName(nullptr, QStringLiteral("untitled"))
-                                    : getSaveTextFileName(nullptr, QStringLiteral("Save Source as"),
-                                                          QStringLiteral("untitled"));
+    const QString chosen = document
+        ? getSaveDocumentFileName(nullptr, QStringLiteral("untitled"))
+        : getSaveTextFileName(nullptr, QStringLiteral("Save Source as"), QStringLiteral("untitled"));
     QCOMPARE(chosen, result.isEmpty() ? QString() : folder.filePath(result));
     QCOMPARE(box.questions, questions);
     QCOMPARE(RVFileDialog::pendingAnswers(), 0);

@@ -107,7 +107,7 @@ void TestPreferencesDialog::choosingEntryShowsItsPage()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QListWidget *list = dialog.findChild<QListWidget *>();
     QStackedWidget *pages = dialog.findChild<QStackedWidget *>();
-    for (int row : {2, 1, 0}) {
+    for (int row : { 2, 1, 0 }) {
         QListWidgetItem *item = list->item(row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
         QCOMPARE(list->currentRow(), row);

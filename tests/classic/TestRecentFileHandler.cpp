@@ -58,18 +58,18 @@ void TestRecentFileHandler::prepending_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("a new path goes first") << QStringList{"/a/one.rvd", "/a/two.rvd"} << "/a/three.rvd"
-                                           << QStringList{"/a/three.rvd", "/a/one.rvd", "/a/two.rvd"};
+    QTest::newRow("a new path goes first") << QStringList { "/a/one.rvd", "/a/two.rvd" } << "/a/three.rvd"
+                                           << QStringList { "/a/three.rvd", "/a/one.rvd", "/a/two.rvd" };
     QTest::newRow("a path already listed moves to the front, never twice")
-        << QStringList{"/a/one.rvd", "/a/two.rvd", "/a/three.rvd"} << "/a/three.rvd"
-        << QStringList{"/a/three.rvd", "/a/one.rvd", "/a/two.rvd"};
+        << QStringList { "/a/one.rvd", "/a/two.rvd", "/a/three.rvd" } << "/a/three.rvd"
+        << QStringList { "/a/three.rvd", "/a/one.rvd", "/a/two.rvd" };
     QTest::newRow("paths that differ in letter case are two entries")
-        << QStringList{"/a/Notes.txt"} << "/a/notes.txt" << QStringList{"/a/notes.txt", "/a/Notes.txt"};
+        << QStringList { "/a/Notes.txt" } << "/a/notes.txt" << QStringList { "/a/notes.txt", "/a/Notes.txt" };
     QStringList ten;
     for (int i = 0; i < 10; ++i)
         ten << QStringLiteral("/a/%1.rvd").arg(i);
     QTest::newRow("an eleventh path drops the oldest")
-        << ten << "/a/new.rvd" << (QStringList{"/a/new.rvd"} + ten.mid(0, 9));
+        << ten << "/a/new.rvd" << (QStringList { "/a/new.rvd" } + ten.mid(0, 9));
 }
 
 void TestRecentFileHandler::prepending()
@@ -92,7 +92,7 @@ void TestRecentFileHandler::prepending()
 
 void TestRecentFileHandler::entriesShowFileNamesAndCarryPaths()
 {
-    omx::Settings::instance()->setRecentFiles({"/home/a/report.rvd", "/home/b/report.rvd", "/home/a/notes.txt"});
+    omx::Settings::instance()->setRecentFiles({ "/home/a/report.rvd", "/home/b/report.rvd", "/home/a/notes.txt" });
     QObject owner;
     RVRecentFileHandler handler(&owner);
     QMenu menu;
@@ -124,7 +124,7 @@ void TestRecentFileHandler::emptyListHidesEverything()
 
 void TestRecentFileHandler::clearEmptiesListAndMenu()
 {
-    omx::Settings::instance()->setRecentFiles({"/a/one.rvd", "/a/two.txt"});
+    omx::Settings::instance()->setRecentFiles({ "/a/one.rvd", "/a/two.txt" });
     QObject owner;
     RVRecentFileHandler handler(&owner);
     QMenu menu;
@@ -138,7 +138,7 @@ void TestRecentFileHandler::clearEmptiesListAndMenu()
 
 void TestRecentFileHandler::choosingEntryAsksToOpenItsPath()
 {
-    omx::Settings::instance()->setRecentFiles({"/a/one.rvd", "/b/two.txt"});
+    omx::Settings::instance()->setRecentFiles({ "/a/one.rvd", "/b/two.txt" });
     QObject owner;
     RVRecentFileHandler handler(&owner);
     QSignalSpy requests(&handler, &RVRecentFileHandler::notifyOpenRecentFile);

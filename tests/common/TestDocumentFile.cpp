@@ -106,8 +106,9 @@ void TestDocumentFile::rewritesAreByteIdentical()
     reordered.insert(RVDocumentState::SourceIsoKey, QStringLiteral("en"));
     reordered.insert(RVDocumentState::TargetIsoKey, QStringLiteral("de"));
     reordered.insert(RVDocumentState::SourceTextKey, letter().sourceText());
-    QVERIFY(RVDocumentFile().write(second, RVDocumentState(QStringLiteral("xx"), QString(5000, QLatin1Char('a')),
-                                                            QStringLiteral("yy"), QString())));
+    QVERIFY(RVDocumentFile().write(
+        second,
+        RVDocumentState(QStringLiteral("xx"), QString(5000, QLatin1Char('a')), QStringLiteral("yy"), QString())));
     QVERIFY(RVDocumentFile().write(second, reordered));
     QCOMPARE(contentsOf(second), contentsOf(first));
 
@@ -152,8 +153,8 @@ void TestDocumentFile::readsBackWhatItWrote_data()
     QTest::newRow("text beyond the basic plane, tabs and an object replacement character")
         << RVDocumentState(QStringLiteral("--"), QString::fromUtf8("\xF0\x9F\x98\x80\tline\r\nnext"),
                            QStringLiteral("zh-CN"), QString::fromUtf8("\xE4\xBD\xA0\xE5\xA5\xBD\n\xEF\xBF\xBC"));
-    QTest::newRow("a megabyte of text")
-        << RVDocumentState(QStringLiteral("en"), QString(1 << 20, QChar(0x263A)), QStringLiteral("de"), QString());
+    QTest::newRow("a megabyte of text") << RVDocumentState(QStringLiteral("en"), QString(1 << 20, QChar(0x263A)),
+                                                           QStringLiteral("de"), QString());
 }
 
 void TestDocumentFile::readsBackWhatItWrote()
@@ -177,7 +178,7 @@ void TestDocumentFile::readsBrokenDocuments_data()
 void TestDocumentFile::readsBrokenDocuments()
 {
     QFETCH(BrokenDocument, document);
-    for (const RVEdition edition : {RVEdition::Current, RVEdition::Classic}) {
+    for (const RVEdition edition : { RVEdition::Current, RVEdition::Classic }) {
         RVDocumentFile file(edition);
         RVDocumentState state;
         bool read = false;
@@ -240,25 +241,46 @@ void TestDocumentFile::checkPassesOverTheTexts()
 void TestDocumentFile::ignoresOtherKeysWhateverTheirType_data()
 {
     QTest::addColumn<QVariant>("value");
-    const QVariantMap map{ { QStringLiteral("inner"), QVariantList{ 1, QStringLiteral("two"), QVariantMap{} } } };
+    const QVariantMap map { { QStringLiteral("inner"), QVariantList { 1, QStringLiteral("two"), QVariantMap {} } } };
     const QList<QPair<const char *, QVariant>> values = {
-        { "bool", true }, { "int", -2 }, { "uint", 3u }, { "qlonglong", qlonglong(-4) },
-        { "qulonglong", qulonglong(5) }, { "double", 6.5 }, { "QChar", QChar(0xE9) },
+        { "bool", true },
+        { "int", -2 },
+        { "uint", 3u },
+        { "qlonglong", qlonglong(-4) },
+        { "qulonglong", qulonglong(5) },
+        { "double", 6.5 },
+        { "QChar", QChar(0xE9) },
         { "QVariantMap, nested", map },
-        { "QVariantList", QVariantList{ QStringLiteral("a"), QVariant(), 2.5, QByteArray("b") } },
-        { "QStringList", QStringList{ QStringLiteral("a"), QString() } }, { "QByteArray", QByteArray("\0bytes", 6) },
-        { "null QByteArray", QByteArray() }, { "QBitArray", QBitArray(13, true) },
-        { "QDate", QDate(2020, 1, 2) }, { "QTime", QTime(1, 2, 3) },
-        { "QDateTime", QDateTime(QDate(2020, 1, 2), QTime(1, 2, 3)) }, { "QUrl", QUrl(QStringLiteral("http://x/y")) },
-        { "QLocale", QLocale(QLocale::German) }, { "QRect", QRect(1, 2, 3, 4) }, { "QRectF", QRectF(1, 2, 3, 4) },
-        { "QSize", QSize(1, 2) }, { "QSizeF", QSizeF(1, 2) }, { "QLine", QLine(1, 2, 3, 4) },
-        { "QLineF", QLineF(1, 2, 3, 4) }, { "QPoint", QPoint(1, 2) }, { "QPointF", QPointF(1, 2) },
-        { "QRegExp", QRegExp(QStringLiteral("a+")) }, { "QVariantHash", QVariantHash{ { QStringLiteral("k"), 2 } } },
-        { "long", QVariant::fromValue<long>(7) }, { "short", QVariant::fromValue<short>(8) },
-        { "char", QVariant::fromValue<char>('c') }, { "ulong", QVariant::fromValue<ulong>(9) },
-        { "ushort", QVariant::fromValue<ushort>(10) }, { "uchar", QVariant::fromValue<uchar>(11) },
-        { "float", QVariant::fromValue<float>(1.5f) }, { "signed char", QVariant::fromValue<signed char>(3) },
-        { "QColor", QColor(1, 2, 3) }, { "QPolygon", QPolygon(QVector<QPoint>{ QPoint(1, 2), QPoint(3, 4) }) },
+        { "QVariantList", QVariantList { QStringLiteral("a"), QVariant(), 2.5, QByteArray("b") } },
+        { "QStringList", QStringList { QStringLiteral("a"), QString() } },
+        { "QByteArray", QByteArray("\0bytes", 6) },
+        { "null QByteArray", QByteArray() },
+        { "QBitArray", QBitArray(13, true) },
+        { "QDate", QDate(2020, 1, 2) },
+        { "QTime", QTime(1, 2, 3) },
+        { "QDateTime", QDateTime(QDate(2020, 1, 2), QTime(1, 2, 3)) },
+        { "QUrl", QUrl(QStringLiteral("http://x/y")) },
+        { "QLocale", QLocale(QLocale::German) },
+        { "QRect", QRect(1, 2, 3, 4) },
+        { "QRectF", QRectF(1, 2, 3, 4) },
+        { "QSize", QSize(1, 2) },
+        { "QSizeF", QSizeF(1, 2) },
+        { "QLine", QLine(1, 2, 3, 4) },
+        { "QLineF", QLineF(1, 2, 3, 4) },
+        { "QPoint", QPoint(1, 2) },
+        { "QPointF", QPointF(1, 2) },
+        { "QRegExp", QRegExp(QStringLiteral("a+")) },
+        { "QVariantHash", QVariantHash { { QStringLiteral("k"), 2 } } },
+        { "long", QVariant::fromValue<long>(7) },
+        { "short", QVariant::fromValue<short>(8) },
+        { "char", QVariant::fromValue<char>('c') },
+        { "ulong", QVariant::fromValue<ulong>(9) },
+        { "ushort", QVariant::fromValue<ushort>(10) },
+        { "uchar", QVariant::fromValue<uchar>(11) },
+        { "float", QVariant::fromValue<float>(1.5f) },
+        { "signed char", QVariant::fromValue<signed char>(3) },
+        { "QColor", QColor(1, 2, 3) },
+        { "QPolygon", QPolygon(QVector<QPoint> { QPoint(1, 2), QPoint(3, 4) }) },
     };
     for (const auto &value : values)
         QTest::newRow(value.first) << value.second;
@@ -315,7 +337,8 @@ void TestDocumentFile::passesOverValuesWithoutTrustingTheirCounts_data()
     QTest::newRow("a bit array with an unused bit set") << QByteArray::fromHex("0000000d 00 00000002 21") << false;
     QTest::newRow("a bit array of two bits") << QByteArray::fromHex("0000000d 00 00000002 03") << true;
     QTest::newRow("a byte array running past the end") << QByteArray::fromHex("0000000c 00 00100000 41") << false;
-    QTest::newRow("a type whose layout is unknown") << QByteArray::fromHex("0000007f 00 00000006 5155756964 00") << false;
+    QTest::newRow("a type whose layout is unknown")
+        << QByteArray::fromHex("0000007f 00 00000006 5155756964 00") << false;
     QTest::newRow("a list nested 32 deep")
         << QByteArray::fromHex("00000009 00 00000001").repeated(32) + QByteArray::fromHex("00000009 00 00000000")
         << false;
@@ -405,7 +428,8 @@ void TestDocumentFile::writeErrorKeepsTheOldFile()
     const QByteArray before = contentsOf(path);
 
     RVDocumentFile file(edition);
-    const RVDocumentState large(QStringLiteral("en"), QString(200000, QLatin1Char('x')), QStringLiteral("de"), QString());
+    const RVDocumentState large(QStringLiteral("en"), QString(200000, QLatin1Char('x')), QStringLiteral("de"),
+                                QString());
     {
         const FileSizeLimit limit(64 * 1024);
         QVERIFY(!file.write(path, large));
@@ -413,7 +437,7 @@ void TestDocumentFile::writeErrorKeepsTheOldFile()
     QCOMPARE(file.error().message, message);
     QCOMPARE(file.error().hint, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(contentsOf(path), before);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.rvd")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("full.rvd") });
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -54,8 +54,9 @@ void TestEditorForm::keyboardReachesPanesAndTranslateOnly()
         widget.focusNextChild();
         visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, QList<QWidget *>({form.targetTextEdit, form.m_translateButton, form.sourceTextEdit,
-                                        form.targetTextEdit}));
+    QCOMPARE(
+        visited,
+        QList<QWidget *>({ form.targetTextEdit, form.m_translateButton, form.sourceTextEdit, form.targetTextEdit }));
 }
 
 QTEST_MAIN(TestEditorForm)

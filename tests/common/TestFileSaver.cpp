@@ -269,8 +269,9 @@ void TestFileSaver::refusesWhatIsNotARegularFile()
         for (const Writer &writer : writers(edition)) {
             RVFileError error;
             QVERIFY2(!writer.write(path, &error), writer.name);
-            QCOMPARE(error.message, edition == RVEdition::Classic ? QStringLiteral("Sorry, cannot save file \"node\".")
-                                                                 : QStringLiteral("Could not save file \"node\"."));
+            QCOMPARE(error.message,
+                     edition == RVEdition::Classic ? QStringLiteral("Sorry, cannot save file \"node\".")
+                                                   : QStringLiteral("Could not save file \"node\"."));
             QCOMPARE(error.hint, QStringLiteral("It is not a regular file but a device, a pipe or a socket."));
             QCOMPARE(nodeType(path), type);
         }

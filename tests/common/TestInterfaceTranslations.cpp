@@ -123,7 +123,9 @@ void TestInterfaceTranslations::namesSortWithTheInterfaceCollation_data()
         << RVEdition::Current << "de" << QString::fromUtf8("Dänisch") << "Deutsch";
     QTest::newRow("rilvane-classic in German: Dänisch before Deutsch")
         << RVEdition::Classic << "de" << QString::fromUtf8("Dänisch") << "Deutsch";
-    QTest::newRow("in English: Danish before German") << RVEdition::Current << "en" << "Danish" << "German";
+    QTest::newRow("in English: Danish before German") << RVEdition::Current << "en"
+                                                      << "Danish"
+                                                      << "German";
 }
 
 // The language pop-ups and the pair menus list the names as the interface

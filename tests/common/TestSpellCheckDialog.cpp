@@ -21,7 +21,10 @@ class RVTextEdit : public QPlainTextEdit, public RVSpellCheckPane
     Q_OBJECT
 
 public:
-    explicit RVTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
+    explicit RVTextEdit(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+    }
 
     RVSpellChecker *checker = nullptr;
     QStringList replaced, learned, ignored;
@@ -245,12 +248,21 @@ void TestSpellCheckDialog::buttonsActOnTheLineEditThenSearchOn_data()
     QTest::addColumn<QString>("ignored");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Change puts the edited word in place of the misspelling")
-        << "m_changeButton" << "dgo" << "" << "" << "the dgo sat dgo";
-    QTest::newRow("Learn learns the line edit's word, not the misspelling")
-        << "m_learnButton" << "" << "dgo" << "" << "the cta sat dgo";
-    QTest::newRow("Ignore ignores the line edit's word, not the misspelling")
-        << "m_ignoreButton" << "" << "" << "dgo" << "the cta sat dgo";
+    QTest::newRow("Change puts the edited word in place of the misspelling") << "m_changeButton"
+                                                                             << "dgo"
+                                                                             << ""
+                                                                             << ""
+                                                                             << "the dgo sat dgo";
+    QTest::newRow("Learn learns the line edit's word, not the misspelling") << "m_learnButton"
+                                                                            << ""
+                                                                            << "dgo"
+                                                                            << ""
+                                                                            << "the cta sat dgo";
+    QTest::newRow("Ignore ignores the line edit's word, not the misspelling") << "m_ignoreButton"
+                                                                              << ""
+                                                                              << ""
+                                                                              << "dgo"
+                                                                              << "the cta sat dgo";
 }
 
 void TestSpellCheckDialog::buttonsActOnTheLineEditThenSearchOn()

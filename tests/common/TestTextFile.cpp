@@ -140,7 +140,8 @@ void TestTextFile::refusesAFileLargerThanAPaneShows_data()
         << checkText << "big.txt" << huge << RVEdition::Current << "Could not read file \"big.txt\"."
         << "The file is too large to be shown: 1.2 GB (at most 250 MB).";
     QTest::newRow("the check of a text file takes one of the largest size")
-        << checkText << "big.txt" << RVTextFile::MaximumSize << RVEdition::Current << "" << "";
+        << checkText << "big.txt" << RVTextFile::MaximumSize << RVEdition::Current << ""
+        << "";
     QTest::newRow("a forwarded text file of 1.2 GB is refused before a window")
         << checkBeforeAnOpen << "big.txt" << huge << RVEdition::Current << "Could not read file \"big.txt\"."
         << "The file is too large to be shown: 1.2 GB (at most 250 MB).";
@@ -149,7 +150,8 @@ void TestTextFile::refusesAFileLargerThanAPaneShows_data()
         << "The file is too large to be shown: 1.2 GB (at most 250 MB).";
     QTest::newRow("a document one byte too large is not read")
         << Reader(readDocument) << "big.rvd" << overDocument << RVEdition::Current
-        << "Failed to open file: \"big.rvd\"." << "The file is too large to be shown: 1.0 GB (at most 1 GB).";
+        << "Failed to open file: \"big.rvd\"."
+        << "The file is too large to be shown: 1.0 GB (at most 1 GB).";
     QTest::newRow("a forwarded document of 1.2 GB is refused before a classic window")
         << checkBeforeAnOpen << "big.rvd" << huge << RVEdition::Classic << "Sorry, cannot open file \"big.rvd\"."
         << "The file is too large to be shown: 1.2 GB (at most 1 GB).";

@@ -83,9 +83,10 @@ void TestCommandMenuBar::fileMenuReads()
     QMenu *file = menu(QStringLiteral("File"));
     QVERIFY(file);
     const QString quit = m_bar->action(omx::MenuBar::QuitAction)->text();
-    QCOMPARE(entries(file), QStringList({ "New", "Open...", "Recent Documents ()", "-", "Close", "Save...",
-                                          "Save As...", "-", "Import Source Text...",
-                                          "Export (Source Text..., Translation...)", "-", "Print...", "-", quit }));
+    QCOMPARE(entries(file),
+             QStringList({ "New", "Open...", "Recent Documents ()", "-", "Close", "Save...", "Save As...", "-",
+                           "Import Source Text...", "Export (Source Text..., Translation...)", "-", "Print...", "-",
+                           quit }));
     QCOMPARE(m_bar->action(RVSaveActionId)->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(m_bar->action(RVCloseActionId)->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_W));
 }
@@ -100,13 +101,15 @@ void TestCommandMenuBar::menusInOrder()
         ids << action->data().toInt();
     }
     QCOMPARE(titles, QStringList({ "File", "Edit", "Languages", "View", "Window", "Help" }));
-    QCOMPARE(ids, QList<int>({ RVMenuBar::FileMenu, RVMenuBar::EditMenu, RVMenuBar::LanguagesMenu,
-                               RVMenuBar::ViewMenu, omx::MenuBar::WindowMenuId, RVMenuBar::HelpMenu }));
+    QCOMPARE(ids,
+             QList<int>({ RVMenuBar::FileMenu, RVMenuBar::EditMenu, RVMenuBar::LanguagesMenu, RVMenuBar::ViewMenu,
+                          omx::MenuBar::WindowMenuId, RVMenuBar::HelpMenu }));
     QCOMPARE(entries(menu("Edit")).mid(0, 12),
              QStringList({ "Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete", "Select All", "-", "Translate", "-",
                            "Spelling (Spelling..., -, Check Spelling as You Type)" }));
-    QCOMPARE(entries(menu("View")), QStringList({ "Font...", "-", "Make Text Bigger", "Make Text Smaller",
-                                                  "Actual Text Size", "-", "Change Layout Orientation" }));
+    QCOMPARE(entries(menu("View")),
+             QStringList({ "Font...", "-", "Make Text Bigger", "Make Text Smaller", "Actual Text Size", "-",
+                           "Change Layout Orientation" }));
     QCOMPARE(menu("Help")->actions().value(1), m_bar->action(RVGettingStartedActionId));
 }
 

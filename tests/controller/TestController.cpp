@@ -123,9 +123,10 @@ private:
                 }
             }
             // Standard buttons by their role's name, whatever the style calls them.
-            static const QHash<QString, QMessageBox::StandardButton> standard{
-                { "Save", QMessageBox::Save }, { "Discard", QMessageBox::Discard },
-                { "Cancel", QMessageBox::Cancel }, { "OK", QMessageBox::Ok } };
+            static const QHash<QString, QMessageBox::StandardButton> standard { { "Save", QMessageBox::Save },
+                                                                                { "Discard", QMessageBox::Discard },
+                                                                                { "Cancel", QMessageBox::Cancel },
+                                                                                { "OK", QMessageBox::Ok } };
             if (QAbstractButton *button = box->button(standard.value(wanted, QMessageBox::NoButton))) {
                 click(button);
                 return;
@@ -258,8 +259,8 @@ void TestController::deactivationDisablesCommands()
         QAction *action = bar->action(id);
         if (action->associatedWidgets().isEmpty())
             continue; // in no menu: never walked
-        const bool inHelp = id == RVGettingStartedActionId
-            || (id >= omx::MenuBar::AboutAction && id <= omx::MenuBar::ReviewAction);
+        const bool inHelp =
+            id == RVGettingStartedActionId || (id >= omx::MenuBar::AboutAction && id <= omx::MenuBar::ReviewAction);
         const bool always = id == RVNewActionId || id == RVOpenActionId || id == omx::MenuBar::QuitAction
             || id == omx::MenuBar::PreferencesAction;
         QVERIFY2(action->isEnabled() == (inHelp || always), qPrintable(action->text()));
@@ -281,8 +282,8 @@ void TestController::activationEnablesByTheRule()
     RVMenuBar *bar = window->controller->menuBar();
     RVToolBarProvider *toolBar = window->controller->toolBarProvider();
     // The second group follows activation alone.
-    for (int id : { RVCloseActionId, RVSaveActionId, RVExportTranslationActionId, RVSpellingActionId,
-                    RVActualTextSizeActionId })
+    for (int id :
+         { RVCloseActionId, RVSaveActionId, RVExportTranslationActionId, RVSpellingActionId, RVActualTextSizeActionId })
         QVERIFY2(bar->action(id)->isEnabled(), qPrintable(bar->action(id)->text()));
     QVERIFY(toolBar->action(RVPrintSourceTextActionId)->isEnabled());
     // The rest is the editor view's to judge: an empty document has nothing
@@ -481,7 +482,7 @@ void TestController::importedDocumentAsksBeforeReplacingChanges()
     RVFileDialog::setNextFileName(document);
     if (saved)
         RVFileDialog::setNextFileName(savedPath);
-    BoxAnswers answers(QStringList{ answer });
+    BoxAnswers answers(QStringList { answer });
     window->controller->handleAction(RVImportSourceTextActionId, nullptr);
     QCOMPARE(answers.texts.size(), typed ? 1 : 0);
     QCOMPARE(view(window)->filePath(), replaced ? document : untitled);
@@ -513,8 +514,10 @@ void TestController::saveAsProposedName_data()
 {
     QTest::addColumn<QString>("documentName");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("an untitled document proposes its untitled name") << "" << "untitled";
-    QTest::newRow("a named document proposes the name up to its first dot") << "my.notes.rvd" << "my";
+    QTest::newRow("an untitled document proposes its untitled name") << ""
+                                                                     << "untitled";
+    QTest::newRow("a named document proposes the name up to its first dot") << "my.notes.rvd"
+                                                                            << "my";
 }
 
 void TestController::saveAsProposedName()
@@ -635,11 +638,16 @@ void TestController::closeQuestion_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("Save writes the document and closes") << true << "Save" << "closing.rvd" << true << true;
-    QTest::newRow("Save cancelled in the dialog keeps the window") << true << "Save" << "" << false << false;
-    QTest::newRow("Discard closes without writing") << true << "Discard" << "" << true << false;
-    QTest::newRow("Cancel keeps the window") << true << "Cancel" << "" << false << false;
-    QTest::newRow("without confirmation the changes go unasked") << false << "" << "" << true << false;
+    QTest::newRow("Save writes the document and closes") << true << "Save"
+                                                         << "closing.rvd" << true << true;
+    QTest::newRow("Save cancelled in the dialog keeps the window") << true << "Save"
+                                                                   << "" << false << false;
+    QTest::newRow("Discard closes without writing") << true << "Discard"
+                                                    << "" << true << false;
+    QTest::newRow("Cancel keeps the window") << true << "Cancel"
+                                             << "" << false << false;
+    QTest::newRow("without confirmation the changes go unasked") << false << ""
+                                                                 << "" << true << false;
 }
 
 void TestController::closeQuestion()
@@ -682,7 +690,8 @@ void TestController::saveAndCloseDuringALoadWriteNoPart()
         text += QStringLiteral("Line %1 of a long letter, with some words in it.\n").arg(line);
     const QString longer = m_dir->filePath(QStringLiteral("long.rvd"));
     RVDocumentFile file;
-    QVERIFY(file.write(longer, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), QStringLiteral("lang"))));
+    QVERIFY(
+        file.write(longer, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), QStringLiteral("lang"))));
     const QByteArray longerBytes = fileBytes(longer);
 
     // The open asks about the changes first; once they are dropped, the

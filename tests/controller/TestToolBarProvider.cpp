@@ -62,7 +62,7 @@ void TestToolBarProvider::toolBarHoldsEighteenButtonsInFiveGroups()
 {
     QCOMPARE(m_toolBar->objectName(), QStringLiteral("WindowToolbar"));
     QCOMPARE(m_toolBar->iconSize(), QSize(24, 24));
-    QList<int> groupSizes{ 0 };
+    QList<int> groupSizes { 0 };
     const QList<QAction *> actions = m_toolBar->actions();
     for (QAction *action : actions) {
         if (action->isSeparator()) {
@@ -93,8 +93,8 @@ void TestToolBarProvider::unplacedActionsExist()
     QCOMPARE(m_provider->action(RVPrintSourceTextActionId)->shortcut(), QKeySequence(Qt::META + Qt::CTRL + Qt::Key_P));
     QCOMPARE(m_provider->actionIds(),
              QList<int>({ RVUndoSourceTextActionId, RVRedoSourceTextActionId, RVUndoTranslationActionId,
-                          RVRedoTranslationActionId, RVCutActionId, RVCopyActionId, RVPasteActionId,
-                          RVSpellingActionId, RVReverseLanguagesActionId }));
+                          RVRedoTranslationActionId, RVCutActionId, RVCopyActionId, RVPasteActionId, RVSpellingActionId,
+                          RVReverseLanguagesActionId }));
 }
 
 void TestToolBarProvider::clickPostsOneEvent_data()

@@ -121,8 +121,7 @@ void whenFirstWindowStands(const std::function<void()> &step)
 }
 
 // Runs the step on the next visible widget of type T, from the event loop.
-template <typename T>
-void whenShown(const std::function<void(T *)> &step)
+template<typename T> void whenShown(const std::function<void(T *)> &step)
 {
     QTimer *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, step] {
@@ -393,21 +392,22 @@ void TestClassicEndToEnd::documentComesBackWithTextsAndLanguages()
     const QString document = m_folder.filePath(QStringLiteral("morning.rvd"));
 
     int exitCode = -1;
-    const QStringList session = run(home,
-                                    {QLatin1String(SessionProbe), "--service=" + service.baseUrl().toString(),
-                                     "--save=" + document},
-                                    &exitCode);
+    const QStringList session =
+        run(home, { QLatin1String(SessionProbe), "--service=" + service.baseUrl().toString(), "--save=" + document },
+            &exitCode);
     QCOMPARE(exitCode, 0);
     const QString translation = TranslationApiServer::translationOf(QStringLiteral("Good morning. See you soon."));
-    QCOMPARE(session, QStringList({"translated 1", "title morning.rvd", "source Good morning. See you soon.",
-                                   "translation " + translation, "languages en de"}));
-    QCOMPARE(service.texts(), QStringList({"Good morning. See you soon."}));
+    QCOMPARE(session,
+             QStringList({ "translated 1", "title morning.rvd", "source Good morning. See you soon.",
+                           "translation " + translation, "languages en de" }));
+    QCOMPARE(service.texts(), QStringList({ "Good morning. See you soon." }));
     QVERIFY(QFile::exists(document));
 
-    const QStringList reopened = run(home, {QLatin1String(ReopenProbe), document}, &exitCode);
+    const QStringList reopened = run(home, { QLatin1String(ReopenProbe), document }, &exitCode);
     QCOMPARE(exitCode, 0);
-    QCOMPARE(reopened, QStringList({"windows 1", "title morning.rvd", "source Good morning. See you soon.",
-                                    "translation " + translation, "languages en de"}));
+    QCOMPARE(reopened,
+             QStringList({ "windows 1", "title morning.rvd", "source Good morning. See you soon.",
+                           "translation " + translation, "languages en de" }));
 }
 
 void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
@@ -416,7 +416,7 @@ void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
     const QString end = m_folder.filePath(QStringLiteral("end"));
     QDir texts(m_folder.filePath(QStringLiteral("texts")));
     QVERIFY(texts.mkpath(QStringLiteral(".")));
-    for (const char *name : {"notes.txt", "notes.TXT", "notes.doc"}) {
+    for (const char *name : { "notes.txt", "notes.TXT", "notes.doc" }) {
         QFile file(texts.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Text of ");
@@ -435,8 +435,7 @@ void TestClassicEndToEnd::laterStartsForwardToRunningInstance()
     }
 
     QProcess running;
-    home.start(running, QCoreApplication::applicationFilePath(),
-               {QLatin1String(RunningProbe), "--end=" + end});
+    home.start(running, QCoreApplication::applicationFilePath(), { QLatin1String(RunningProbe), "--end=" + end });
     QCOMPARE(ProgramHome::readLine(running, StepTimeoutMs), QStringLiteral("ready"));
 
     // A file that cannot be opened makes no window; the files of one start
@@ -482,11 +481,11 @@ void TestClassicEndToEnd::closingModifiedWindowAsks()
 {
     ProgramHome home(m_folder.filePath(QStringLiteral("close")));
     int exitCode = -1;
-    const QStringList lines = run(home, {QLatin1String(CloseProbe)}, &exitCode);
+    const QStringList lines = run(home, { QLatin1String(CloseProbe) }, &exitCode);
     QCOMPARE(exitCode, 0);
     const QString question = QStringLiteral("asked Do you want to save the changes you made in the document "
                                             "\"untitled\"?");
-    QCOMPARE(lines, QStringList({question, "closed 0", "open 1 Unsaved words", question, "closed 1"}));
+    QCOMPARE(lines, QStringList({ question, "closed 0", "open 1 Unsaved words", question, "closed 1" }));
 }
 
 void TestClassicEndToEnd::windowOpenAtTheEndStillRecordsItsFile()
@@ -494,10 +493,10 @@ void TestClassicEndToEnd::windowOpenAtTheEndStillRecordsItsFile()
     ProgramHome home(m_folder.filePath(QStringLiteral("quit")));
     const QString document = m_folder.filePath(QStringLiteral("kept.rvd"));
     int exitCode = -1;
-    run(home, {QLatin1String(QuitProbe), "--save=" + document}, &exitCode);
+    run(home, { QLatin1String(QuitProbe), "--save=" + document }, &exitCode);
     QCOMPARE(exitCode, 0);
     QVERIFY(QFile::exists(document));
-    QCOMPARE(run(home, {QLatin1String(RecentProbe)}, &exitCode), QStringList({"recent " + document}));
+    QCOMPARE(run(home, { QLatin1String(RecentProbe) }, &exitCode), QStringList({ "recent " + document }));
     QCOMPARE(exitCode, 0);
 }
 
@@ -518,9 +517,9 @@ void TestClassicEndToEnd::firstSaveGoesToTheDocuments()
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("HOME"), user);
     int exitCode = -1;
-    const QStringList lines = run(home, {QLatin1String(SaveAsProbe), "--names=mynote"}, &exitCode, environment);
+    const QStringList lines = run(home, { QLatin1String(SaveAsProbe), "--names=mynote" }, &exitCode, environment);
     QCOMPARE(exitCode, 0);
-    QCOMPARE(lines, QStringList({"dialog " + folder, "title mynote.rvd"}));
+    QCOMPARE(lines, QStringList({ "dialog " + folder, "title mynote.rvd" }));
     QVERIFY(QFile::exists(folder + QStringLiteral("/mynote.rvd")));
 }
 
@@ -538,12 +537,12 @@ void TestClassicEndToEnd::typedNameOfAnExistingDocumentAsks()
     environment.insert(QStringLiteral("HOME"), home.root() + QStringLiteral("/user"));
     int exitCode = -1;
     const QStringList lines =
-        run(home, {QLatin1String(SaveAsProbe), "--names=morning|evening"}, &exitCode, environment);
+        run(home, { QLatin1String(SaveAsProbe), "--names=morning|evening" }, &exitCode, environment);
     QCOMPARE(exitCode, 0);
     // No brings the dialog back, and the document is saved under the next name.
-    QCOMPARE(lines, QStringList({"dialog " + documents,
-                                 "asked morning.rvd already exists. Do you want to replace it?",
-                                 "dialog " + documents, "title evening.rvd"}));
+    QCOMPARE(lines,
+             QStringList({ "dialog " + documents, "asked morning.rvd already exists. Do you want to replace it?",
+                           "dialog " + documents, "title evening.rvd" }));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the morning's document"));
     QVERIFY(QFile::exists(documents + QStringLiteral("/evening.rvd")));
@@ -556,12 +555,11 @@ void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage_data()
 
     QTest::newRow("a German locale gives the German interface")
         << "de_DE.UTF-8"
-        << QStringList{"menus &Datei &Bearbeiten &Text &Sprachen Fenster &Hilfe", "title unbenannt",
-                       "new Ein neues Dokument anlegen"};
-    QTest::newRow("the C locale gives English")
-        << "C.UTF-8"
-        << QStringList{"menus &File &Edit &Text &Languages Window &Help", "title untitled",
-                       "new Create a new document"};
+        << QStringList { "menus &Datei &Bearbeiten &Text &Sprachen Fenster &Hilfe", "title unbenannt",
+                         "new Ein neues Dokument anlegen" };
+    QTest::newRow("the C locale gives English") << "C.UTF-8"
+                                                << QStringList { "menus &File &Edit &Text &Languages Window &Help",
+                                                                 "title untitled", "new Create a new document" };
 }
 
 void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage()
@@ -573,7 +571,7 @@ void TestClassicEndToEnd::interfaceSpeaksTheUsersLanguage()
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     int exitCode = -1;
-    QCOMPARE(run(home, {QLatin1String(InterfaceProbe)}, &exitCode, environment), lines);
+    QCOMPARE(run(home, { QLatin1String(InterfaceProbe) }, &exitCode, environment), lines);
     QCOMPARE(exitCode, 0);
 }
 
@@ -585,14 +583,10 @@ int main(int argc, char **argv)
         void (*driver)();
         int (*body)(int argc, char **argv);
     } probes[] = {
-        { SessionProbe, driveSession, runApplication },
-        { ReopenProbe, driveReopen, runApplication },
-        { CloseProbe, driveClose, runApplication },
-        { InterfaceProbe, driveInterface, runApplication },
-        { QuitProbe, driveQuit, runApplication },
-        { RecentProbe, driveRecent, runApplication },
-        { SaveAsProbe, driveSaveAs, runApplication },
-        { RunningProbe, driveRunning, runRunningInstance },
+        { SessionProbe, driveSession, runApplication }, { ReopenProbe, driveReopen, runApplication },
+        { CloseProbe, driveClose, runApplication },     { InterfaceProbe, driveInterface, runApplication },
+        { QuitProbe, driveQuit, runApplication },       { RecentProbe, driveRecent, runApplication },
+        { SaveAsProbe, driveSaveAs, runApplication },   { RunningProbe, driveRunning, runRunningInstance },
     };
     for (int i = 1; i < argc; ++i) {
         for (const auto &probe : probes) {

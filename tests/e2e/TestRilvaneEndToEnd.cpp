@@ -62,10 +62,12 @@ QStringList windowsNamed(const QString &pattern, qint64 pid = 0)
 QString waitForWindow(const QString &pattern, qint64 pid = 0)
 {
     QString window;
-    const bool found = QTest::qWaitFor([&] {
-        window = windowsNamed(pattern, pid).value(0);
-        return !window.isEmpty();
-    }, StepTimeoutMs);
+    const bool found = QTest::qWaitFor(
+        [&] {
+            window = windowsNamed(pattern, pid).value(0);
+            return !window.isEmpty();
+        },
+        StepTimeoutMs);
     Q_UNUSED(found);
     return window;
 }
@@ -163,8 +165,8 @@ WindowLayout firstWindowLayout()
     QCoreApplication::processEvents();
     QCheckBox *box = window.findChild<QCheckBox *>(QStringLiteral("transliterationCheckBox"));
     QMenuBar *bar = window.menuBar();
-    const WindowLayout layout{ box->mapTo(&window, QPoint(8, box->height() / 2)),
-                               bar->mapTo(&window, bar->actionGeometry(bar->actions().first()).center()) };
+    const WindowLayout layout { box->mapTo(&window, QPoint(8, box->height() / 2)),
+                                bar->mapTo(&window, bar->actionGeometry(bar->actions().first()).center()) };
     window.hide();
     return layout;
 }
@@ -317,12 +319,10 @@ void TestRilvaneEndToEnd::translatesWithTheSettingsAsTheyCome()
     const int windows = windowsNamed(QStringLiteral(".*"), process->processId()).size();
     focus(window);
     keys(QStringLiteral("ctrl+t"));
-    QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size() > windows,
-                             StepTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size() > windows, StepTimeoutMs);
     QCOMPARE(api.texts().size(), 2);
     keys(QStringLiteral("Return"));
-    QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size(), windows,
-                              StepTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*"), process->processId()).size(), windows, StepTimeoutMs);
 
     // The failure changed nothing of the saved document: it quits without
     // a question.
@@ -418,8 +418,8 @@ void TestRilvaneEndToEnd::personUsesRilvane()
     const QStringList before = windowsNamed(QStringLiteral(".*"));
     keys(QStringLiteral("ctrl+w"));
     QStringList question;
-    QTRY_VERIFY_WITH_TIMEOUT(!(question = windowsNamed(QStringLiteral(".*"))).isEmpty() && question.size() > before.size(),
-                             StepTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(question = windowsNamed(QStringLiteral(".*"))).isEmpty() && question.size() > before.size(), StepTimeoutMs);
     keys(QStringLiteral("Escape"));
     QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral(".*")).size(), before.size(), StepTimeoutMs);
     QTest::qWait(500);
@@ -485,8 +485,9 @@ void TestRilvaneEndToEnd::firstSaveOnAFreshProfileGoesToTheDocuments()
     chooseSaveAs(window, layout);
     QVERIFY(answerFileDialog(QStringLiteral("mynote")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(documents + QStringLiteral("/mynote.rvd")), StepTimeoutMs);
-    QCOMPARE(readDocument(documents + QStringLiteral("/mynote.rvd")).value(QStringLiteral("editor.source.text")).toString(),
-             QStringLiteral("a note"));
+    QCOMPARE(
+        readDocument(documents + QStringLiteral("/mynote.rvd")).value(QStringLiteral("editor.source.text")).toString(),
+        QStringLiteral("a note"));
     focus(window);
     keys(QStringLiteral("ctrl+q"));
     QCOMPARE(ProgramHome::waitForExit(*process, ExitTimeoutMs), 0);

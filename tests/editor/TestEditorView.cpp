@@ -54,10 +54,7 @@ QByteArray fileBytes(const QString &path)
 class ShowCounter : public QObject
 {
 public:
-    explicit ShowCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
     int shown = 0;
 
 protected:
@@ -240,13 +237,14 @@ EditorViewCases::View TestEditorView::subject(RVEditorView *view)
     subject.switchLanguages = [view] { view->performAction(RVReverseLanguagesActionId, nullptr); };
     subject.isEnabled = [view](RVEditorViewBase::EditCommand command) {
         static const QMap<RVEditorViewBase::EditCommand, RVActionId> ids = {
-            {RVEditorViewBase::EditCommand::Undo, RVUndoActionId},
-            {RVEditorViewBase::EditCommand::Redo, RVRedoActionId},
-            {RVEditorViewBase::EditCommand::Cut, RVCutActionId},
-            {RVEditorViewBase::EditCommand::Copy, RVCopyActionId},
-            {RVEditorViewBase::EditCommand::Paste, RVPasteActionId},
-            {RVEditorViewBase::EditCommand::Delete, RVDeleteActionId},
-            {RVEditorViewBase::EditCommand::SelectAll, RVSelectAllActionId}};
+            { RVEditorViewBase::EditCommand::Undo, RVUndoActionId },
+            { RVEditorViewBase::EditCommand::Redo, RVRedoActionId },
+            { RVEditorViewBase::EditCommand::Cut, RVCutActionId },
+            { RVEditorViewBase::EditCommand::Copy, RVCopyActionId },
+            { RVEditorViewBase::EditCommand::Paste, RVPasteActionId },
+            { RVEditorViewBase::EditCommand::Delete, RVDeleteActionId },
+            { RVEditorViewBase::EditCommand::SelectAll, RVSelectAllActionId }
+        };
         return view->isActionEnabled(ids.value(command), nullptr, true);
     };
     subject.isTranslateEnabled = [view] { return view->isActionEnabled(RVTranslateActionId, nullptr, true); };
@@ -349,7 +347,7 @@ void TestEditorView::setModifiedEndsPristineState()
     QVERIFY(!view->isPristine());
     QVERIFY(source(*view)->isModified());
     QVERIFY(translation(*view)->isModified());
-    QVERIFY(modified.contains({true}));
+    QVERIFY(modified.contains({ true }));
 }
 
 // Settings
@@ -373,7 +371,7 @@ void TestEditorView::settingsGiveLanguagesFontSpellingAndLayout()
     QCOMPARE(translation(*view)->language(), QString("ru"));
     QCOMPARE(engine(*view)->sourceLanguage(), QString("fr"));
     QCOMPARE(engine(*view)->targetLanguage(), QString("ru"));
-    for (RVTextEdit *pane : {source(*view), translation(*view)}) {
+    for (RVTextEdit *pane : { source(*view), translation(*view) }) {
         QCOMPARE(pane->font().family(), QString("DejaVu Serif"));
         QCOMPARE(pane->font().pointSize(), 15);
         QVERIFY(!pane->isSpellCheckEnabled());
@@ -599,11 +597,11 @@ void TestEditorView::translateButtonFollowsReadinessAndText_data()
     QTest::addColumn<QList<bool>>("reports");
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("not ready, then ready again, with a text")
-        << "Hello" << QList<bool>{false, true} << QList<bool>{false, true};
+        << "Hello" << QList<bool> { false, true } << QList<bool> { false, true };
     QTest::newRow("a repeated report leaves the button alone")
-        << "Hello" << QList<bool>{true, true} << QList<bool>{true, true};
+        << "Hello" << QList<bool> { true, true } << QList<bool> { true, true };
     QTest::newRow("an empty source stays disabled whatever the engine says")
-        << "" << QList<bool>{true, false, true} << QList<bool>{false, false, false};
+        << "" << QList<bool> { true, false, true } << QList<bool> { false, false, false };
 }
 
 void TestEditorView::translateButtonFollowsReadinessAndText()
@@ -800,8 +798,8 @@ void TestEditorView::viewCanGoWhileARequestIsFed()
 // Commands
 
 namespace {
-const QList<RVActionId> ActivePaneCommands = {RVUndoActionId, RVRedoActionId, RVCutActionId,
-                                              RVCopyActionId, RVSelectAllActionId, RVDeleteActionId};
+const QList<RVActionId> ActivePaneCommands = { RVUndoActionId, RVRedoActionId,      RVCutActionId,
+                                               RVCopyActionId, RVSelectAllActionId, RVDeleteActionId };
 }
 
 void TestEditorView::enablingWithoutActivePane_data()
@@ -856,7 +854,7 @@ void TestEditorView::commandsWithoutActivePaneDoNothing()
     translation(*view)->setPlainText("Hallo");
     source(*view)->selectAll();
     QApplication::clipboard()->setText("clip");
-    for (RVActionId id : ActivePaneCommands + QList<RVActionId>{RVPasteActionId})
+    for (RVActionId id : ActivePaneCommands + QList<RVActionId> { RVPasteActionId })
         view->performAction(id, nullptr);
     QCOMPARE(source(*view)->toPlainText(), QString("Hello"));
     QCOMPARE(translation(*view)->toPlainText(), QString("Hallo"));
@@ -914,10 +912,10 @@ void TestEditorView::reverseLanguagesNeedsARealSource()
 void TestEditorView::zoomStepsCanBeUndone_data()
 {
     QTest::addColumn<QList<int>>("steps");
-    QTest::newRow("two steps bigger") << QList<int>{RVMakeTextBiggerActionId, RVMakeTextBiggerActionId};
-    QTest::newRow("one step smaller") << QList<int>{RVMakeTextSmallerActionId};
-    QTest::newRow("bigger, bigger, smaller") << QList<int>{RVMakeTextBiggerActionId, RVMakeTextBiggerActionId,
-                                                           RVMakeTextSmallerActionId};
+    QTest::newRow("two steps bigger") << QList<int> { RVMakeTextBiggerActionId, RVMakeTextBiggerActionId };
+    QTest::newRow("one step smaller") << QList<int> { RVMakeTextSmallerActionId };
+    QTest::newRow("bigger, bigger, smaller")
+        << QList<int> { RVMakeTextBiggerActionId, RVMakeTextBiggerActionId, RVMakeTextSmallerActionId };
 }
 
 void TestEditorView::zoomStepsCanBeUndone()
@@ -1137,12 +1135,13 @@ void TestEditorView::fullDiskKeepsFileNameAndState()
 void TestEditorView::bothTextsPagePrintsLiterally()
 {
     QTextDocument page;
-    page.setHtml(RVPrinting::bothTextsPage("English", "a < b && c > d\n<b>not bold</b>\nthird", "Detect language",
-                                           QString()));
+    page.setHtml(
+        RVPrinting::bothTextsPage("English", "a < b && c > d\n<b>not bold</b>\nthird", "Detect language", QString()));
     QStringList lines = page.toPlainText().replace(QChar(QChar::LineSeparator), '\n').split('\n');
     lines.removeAll(QString());
-    QCOMPARE(lines, QStringList({"Source: (English)", "a < b && c > d", "<b>not bold</b>", "third",
-                                 "Translation: (Detect language)"}));
+    QCOMPARE(lines,
+             QStringList({ "Source: (English)", "a < b && c > d", "<b>not bold</b>", "third",
+                           "Translation: (Detect language)" }));
 }
 
 void TestEditorView::printingGoesThroughTheDialog_data()
@@ -1151,20 +1150,20 @@ void TestEditorView::printingGoesThroughTheDialog_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QStringList>("printed");
-    const QStringList both{"Source: (English)", "Hello", "Translation: (German)", "Hallo"};
+    const QStringList both { "Source: (English)", "Hello", "Translation: (German)", "Hallo" };
     const int direct = 0;
     QTest::newRow("both texts") << direct << int(RVEditorView::DocumentContent) << true << both;
-    QTest::newRow("the source pane") << direct << int(RVEditorView::SourceContent) << true << QStringList{"Hello"};
+    QTest::newRow("the source pane") << direct << int(RVEditorView::SourceContent) << true << QStringList { "Hello" };
     QTest::newRow("the translation pane")
-        << direct << int(RVEditorView::TranslationContent) << true << QStringList{"Hallo"};
+        << direct << int(RVEditorView::TranslationContent) << true << QStringList { "Hallo" };
     QTest::newRow("any other kind prints both texts") << direct << 7 << true << both;
     QTest::newRow("a cancelled dialog prints nothing")
         << direct << int(RVEditorView::DocumentContent) << false << QStringList();
     QTest::newRow("Print... prints both texts") << int(RVPrintActionId) << 0 << true << both;
     QTest::newRow("Print Source Text... prints the source text")
-        << int(RVPrintSourceTextActionId) << 0 << true << QStringList{"Hello"};
+        << int(RVPrintSourceTextActionId) << 0 << true << QStringList { "Hello" };
     QTest::newRow("Print Translation... prints the translation")
-        << int(RVPrintTranslationActionId) << 0 << true << QStringList{"Hallo"};
+        << int(RVPrintTranslationActionId) << 0 << true << QStringList { "Hallo" };
 }
 
 void TestEditorView::printingGoesThroughTheDialog()

@@ -42,13 +42,13 @@ class StubTranslator : public RVTranslator
 {
 public:
     QWidget *widget() override { return nullptr; }
-    void setLanguages(const QString &, const QString &) override {}
-    void setSourceLanguage(const QString &) override {}
-    void setTargetLanguage(const QString &) override {}
+    void setLanguages(const QString &, const QString &) override { }
+    void setSourceLanguage(const QString &) override { }
+    void setTargetLanguage(const QString &) override { }
     QString translation() const override { return QString(); }
     QString transliteration() const override { return m_transliteration; }
-    void translate(const QString &) override {}
-    void cancel() override {}
+    void translate(const QString &) override { }
+    void cancel() override { }
 
     QString m_transliteration = QStringLiteral("Privet, mir");
 };
@@ -165,9 +165,15 @@ void TestTextEdit::ordinaryContextMenuIsLeftToTheController_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clicked");
-    QTest::newRow("a correctly spelled word") << "en" << "the weather is fine" << "weather";
-    QTest::newRow("white space") << "en" << "fine          qzxqzxqzx" << "    ";
-    QTest::newRow("a pane without dictionary") << "xx" << "qzxqzxqzx" << "qzxqzxqzx";
+    QTest::newRow("a correctly spelled word") << "en"
+                                              << "the weather is fine"
+                                              << "weather";
+    QTest::newRow("white space") << "en"
+                                 << "fine          qzxqzxqzx"
+                                 << "    ";
+    QTest::newRow("a pane without dictionary") << "xx"
+                                               << "qzxqzxqzx"
+                                               << "qzxqzxqzx";
 }
 
 void TestTextEdit::ordinaryContextMenuIsLeftToTheController()
@@ -193,7 +199,7 @@ void TestTextEdit::misspelledWordWithoutGuessesGetsTheSpellingMenu()
     QStringList entries;
     answerMenu([&entries](QMenu *menu) { entries = entriesOf(menu); });
     rightClick(pointOfWord(QStringLiteral("qzxqzxqzx")));
-    QCOMPARE(entries, QStringList({"[No Guesses Found]", "-", "Ignore spelling", "Learn spelling", "-"}));
+    QCOMPARE(entries, QStringList({ "[No Guesses Found]", "-", "Ignore spelling", "Learn spelling", "-" }));
     QCOMPARE(wanted.count(), 0);
 }
 
@@ -213,7 +219,7 @@ void TestTextEdit::suggestionReplacesExactlyTheWordUnderTheMouse()
     });
     rightClick(pointOfWord(QStringLiteral("helo")));
     QVERIFY(entries.contains(QStringLiteral("hello")));
-    QCOMPARE(entries.mid(entries.size() - 4), QStringList({"-", "Ignore spelling", "Learn spelling", "-"}));
+    QCOMPARE(entries.mid(entries.size() - 4), QStringList({ "-", "Ignore spelling", "Learn spelling", "-" }));
     QCOMPARE(m_edit->toPlainText(), QStringLiteral("I say hello to you"));
     QCOMPARE(m_edit->textCursor().position(), 1);
     QVERIFY(!m_edit->textCursor().hasSelection());
@@ -238,13 +244,17 @@ void TestTextEdit::findNextMisspelledWord_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cursorIn");
     QTest::addColumn<QString>("found");
-    QTest::newRow("the search starts after the word at the cursor")
-        << "Ths is helo fine wrold" << "Ths" << "helo";
-    QTest::newRow("from the last misspelling it wraps to the first")
-        << "Ths is helo fine wrold" << "wrold" << "Ths";
-    QTest::newRow("a one-letter misspelling is found") << QString::fromUtf8("fine ø fine") << "fine" << QString::fromUtf8("ø");
-    QTest::newRow("a single misspelling under the cursor is found again after the wrap")
-        << "fine helo fine" << "helo" << "helo";
+    QTest::newRow("the search starts after the word at the cursor") << "Ths is helo fine wrold"
+                                                                    << "Ths"
+                                                                    << "helo";
+    QTest::newRow("from the last misspelling it wraps to the first") << "Ths is helo fine wrold"
+                                                                     << "wrold"
+                                                                     << "Ths";
+    QTest::newRow("a one-letter misspelling is found")
+        << QString::fromUtf8("fine ø fine") << "fine" << QString::fromUtf8("ø");
+    QTest::newRow("a single misspelling under the cursor is found again after the wrap") << "fine helo fine"
+                                                                                         << "helo"
+                                                                                         << "helo";
 }
 
 void TestTextEdit::findNextMisspelledWord()
@@ -483,10 +493,11 @@ void TestTextEdit::pasteKeepsTextCursorUndoAndModifiedFlag_data()
     while (text.size() < (1 << 20) + 1000)
         text += QStringLiteral("the cat sat on teh mat\n");
     text += QStringLiteral("and teh dog");
-    QTest::newRow("a short text") << QStringLiteral("First  end") << QString() << QStringLiteral("teh cat\nand teh dog");
+    QTest::newRow("a short text") << QStringLiteral("First  end") << QString()
+                                  << QStringLiteral("teh cat\nand teh dog");
     QTest::newRow("a long text into an empty pane") << QString() << QString() << text;
-    QTest::newRow("a long text over a selection") << QStringLiteral("First middle end") << QStringLiteral("middle")
-                                                  << text;
+    QTest::newRow("a long text over a selection")
+        << QStringLiteral("First middle end") << QStringLiteral("middle") << text;
 }
 
 void TestTextEdit::pasteKeepsTextCursorUndoAndModifiedFlag()
@@ -628,7 +639,8 @@ void TestTextEdit::textPastTheFirstPageEndIsDrawn()
         for (int x = 0; x < top.width(); ++x)
             inkedAtTop += qGray(top.pixel(x, y)) < 128;
     }
-    QVERIFY2(inked > inkedAtTop / 2, qPrintable(QStringLiteral("%1 dark pixels, %2 at the top").arg(inked).arg(inkedAtTop)));
+    QVERIFY2(inked > inkedAtTop / 2,
+             qPrintable(QStringLiteral("%1 dark pixels, %2 at the top").arg(inked).arg(inkedAtTop)));
 }
 
 void TestTextEdit::newMarksInATallTextAreLaidOut()

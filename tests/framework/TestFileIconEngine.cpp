@@ -71,8 +71,9 @@ void TestFileIconEngine::drawsAsQIconDoes()
     QFETCH(QSize, pictureSize);
     QFETCH(QSize, requested);
     QFETCH(int, mode);
-    const QString path = writePicture(QStringLiteral("picture-%1x%2.png").arg(pictureSize.width()).arg(pictureSize.height()),
-                                      pictureSize, Qt::darkCyan);
+    const QString path =
+        writePicture(QStringLiteral("picture-%1x%2.png").arg(pictureSize.width()).arg(pictureSize.height()),
+                     pictureSize, Qt::darkCyan);
     QVERIFY(!path.isEmpty());
     const QIcon::Mode iconMode = QIcon::Mode(mode);
 

@@ -114,8 +114,7 @@ void TestGoogleTranslator::translatesOneText_data()
 void TestGoogleTranslator::translatesOneText()
 {
     QFETCH(bool, romanising);
-    QScopedPointer<omx::GoogleTranslator> translator(romanising ? new RomanisingTranslator
-                                                                : new omx::GoogleTranslator);
+    QScopedPointer<omx::GoogleTranslator> translator(romanising ? new RomanisingTranslator : new omx::GoogleTranslator);
     QSignalSpy finished(translator.data(), &omx::GoogleTranslator::notifyTranslationProcessFinished);
     QSignalSpy failed(translator.data(), &omx::GoogleTranslator::notifyErrorOccured);
 
@@ -126,8 +125,7 @@ void TestGoogleTranslator::translatesOneText()
     QCOMPARE(failed.count(), 0);
     QVERIFY(!translator->isRunning());
     QCOMPARE(translator->translation(), TranslationApiServer::translationOf(text));
-    QCOMPARE(translator->transliteration(),
-             romanising ? TranslationApiServer::transliterationOf(text) : QString());
+    QCOMPARE(translator->transliteration(), romanising ? TranslationApiServer::transliterationOf(text) : QString());
 
     QCOMPARE(m_server->queries().size(), 1);
     QVERIFY(m_server->requests().first().startsWith("/translate_a/single?"));
@@ -209,7 +207,8 @@ void TestGoogleTranslator::parseReply_data()
     QTest::newRow("the detected language is part of neither text")
         << QByteArray(R"([[["Hallo","Bonjour",null,null,1]],null,"fr",null,null,null,0.9,[],)"
                       R"([["fr"],null,[0.9],["fr"]]])")
-        << true << "Hallo" << "";
+        << true << "Hallo"
+        << "";
     QTest::newRow("the current form joins several sentences")
         << QByteArray(R"([[["Доброе утро. ","Good morning. ",null,null,10],["Как дела?","How are you?",null,null,10],)"
                       R"([null,null,"Dobroye utro. Kak dela?","Good morning. How are you?"]],null,"en"])")
@@ -227,14 +226,16 @@ void TestGoogleTranslator::parseReply_data()
                       R"([null,null,"Privet\nmir","Hello\nworld"]],null,"en"])")
         << true << QString::fromUtf8("Привет\nмир") << "Privet\nmir";
     QTest::newRow("the older form keeps line breaks")
-        << QByteArray(R"([[["Привіт\n","Привет\n","Pryvit\n","Privet\n"],["світ","мир","svit","mir"]],,"ru"])")
-        << true << QString::fromUtf8("Привіт\nсвіт") << "Pryvit\nsvit";
+        << QByteArray(R"([[["Привіт\n","Привет\n","Pryvit\n","Privet\n"],["світ","мир","svit","mir"]],,"ru"])") << true
+        << QString::fromUtf8("Привіт\nсвіт") << "Pryvit\nsvit";
     QTest::newRow("a reply with no segments is an empty one") << QByteArray(R"([null,null,"en"])") << true << ""
                                                               << "";
-    QTest::newRow("an object is no reply") << QByteArray(R"({"sentences":[]})") << false << "" << "";
-    QTest::newRow("a page is no reply") << QByteArray("<html>unusual traffic</html>") << false << "" << "";
-    QTest::newRow("a segment that is no array makes no reply") << QByteArray(R"([["Hallo"],null,"en"])") << false
-                                                               << "" << "";
+    QTest::newRow("an object is no reply") << QByteArray(R"({"sentences":[]})") << false << ""
+                                           << "";
+    QTest::newRow("a page is no reply") << QByteArray("<html>unusual traffic</html>") << false << ""
+                                        << "";
+    QTest::newRow("a segment that is no array makes no reply") << QByteArray(R"([["Hallo"],null,"en"])") << false << ""
+                                                               << "";
 }
 
 void TestGoogleTranslator::parseReply()
@@ -335,14 +336,13 @@ void TestGoogleTranslator::failureEndsWithAReason_data()
 
     QTest::newRow("a refused connection") << int(TranslationApiServer::Refuse) << "refused the connection";
     QTest::newRow("a service that never answers") << int(TranslationApiServer::Hang) << "did not answer in time";
-    QTest::newRow("a connection dropped without an answer") << int(TranslationApiServer::Drop)
-                                                           << "closed the connection";
+    QTest::newRow("a connection dropped without an answer")
+        << int(TranslationApiServer::Drop) << "closed the connection";
     QTest::newRow("an HTTP error") << int(TranslationApiServer::ServerError) << "HTTP 503";
     QTest::newRow("the rate limit") << int(TranslationApiServer::RateLimit) << "too many requests";
     QTest::newRow("an empty reply") << int(TranslationApiServer::EmptyBody) << "empty reply";
     QTest::newRow("a page instead of the array") << int(TranslationApiServer::Garbage) << "could not be read";
-    QTest::newRow("an array without a translation") << int(TranslationApiServer::NoTranslation)
-                                                    << "no translation";
+    QTest::newRow("an array without a translation") << int(TranslationApiServer::NoTranslation) << "no translation";
     QTest::newRow("a reply far larger than any translation") << int(TranslationApiServer::Huge) << "far larger";
     QTest::newRow("a redirect loop") << int(TranslationApiServer::RedirectLoop) << "too many redirects";
 }
@@ -500,13 +500,16 @@ void TestGoogleTranslator::serviceAddressMustBeHttp_data()
 
     QTest::newRow("https is taken with its port") << "https://api.example:8443/some/path?x=1"
                                                   << "https://api.example:8443/translate_a/single";
-    QTest::newRow("http is taken") << "HTTP://127.0.0.1:8080" << "http://127.0.0.1:8080/translate_a/single";
-    QTest::newRow("a file address falls back to the default")
-        << "file:///etc/passwd" << "https://translate.googleapis.com/translate_a/single";
+    QTest::newRow("http is taken") << "HTTP://127.0.0.1:8080"
+                                   << "http://127.0.0.1:8080/translate_a/single";
+    QTest::newRow("a file address falls back to the default") << "file:///etc/passwd"
+                                                              << "https://translate.googleapis.com/translate_a/single";
     QTest::newRow("a script address falls back to the default")
-        << "javascript:alert(1)" << "https://translate.googleapis.com/translate_a/single";
+        << "javascript:alert(1)"
+        << "https://translate.googleapis.com/translate_a/single";
     QTest::newRow("an address without a host falls back to the default")
-        << "https://" << "https://translate.googleapis.com/translate_a/single";
+        << "https://"
+        << "https://translate.googleapis.com/translate_a/single";
 }
 
 void TestGoogleTranslator::serviceAddressMustBeHttp()

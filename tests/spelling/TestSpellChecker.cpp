@@ -71,7 +71,6 @@ private slots:
     void matchesPlainSearch_data();
     void matchesPlainSearch();
 
-
     void suggestions();
     void encodesThroughTheDictionaryCodec();
     void engineReadsUpToAZeroCharacter_data();
@@ -425,13 +424,27 @@ void TestSpellChecker::engineReadsUpToAZeroCharacter_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("verdict");
 
-    QTest::newRow("a correct ASCII word") << "tiny" << "cat" << "zork" << 1;
-    QTest::newRow("a misspelled ASCII word") << "tiny" << "zork" << "cat" << 0;
-    QTest::newRow("a letter past ASCII after the zero") << "tiny" << "dog" << "é" << 1;
-    QTest::newRow("a letter past ASCII before the zero") << "tiny" << "café" << "zork" << 1;
-    QTest::newRow("an ASCII word in a Latin-1 dictionary") << "latin" << "soup" << "zork" << 1;
-    QTest::newRow("a Latin-1 word in a Latin-1 dictionary") << "latin" << "crème" << "x" << 1;
-    QTest::newRow("nothing before the zero") << "tiny" << "" << "zork" << 1;
+    QTest::newRow("a correct ASCII word") << "tiny"
+                                          << "cat"
+                                          << "zork" << 1;
+    QTest::newRow("a misspelled ASCII word") << "tiny"
+                                             << "zork"
+                                             << "cat" << 0;
+    QTest::newRow("a letter past ASCII after the zero") << "tiny"
+                                                        << "dog"
+                                                        << "é" << 1;
+    QTest::newRow("a letter past ASCII before the zero") << "tiny"
+                                                         << "café"
+                                                         << "zork" << 1;
+    QTest::newRow("an ASCII word in a Latin-1 dictionary") << "latin"
+                                                           << "soup"
+                                                           << "zork" << 1;
+    QTest::newRow("a Latin-1 word in a Latin-1 dictionary") << "latin"
+                                                            << "crème"
+                                                            << "x" << 1;
+    QTest::newRow("nothing before the zero") << "tiny"
+                                             << ""
+                                             << "zork" << 1;
 }
 
 void TestSpellChecker::engineReadsUpToAZeroCharacter()
@@ -717,8 +730,9 @@ void TestSpellChecker::userDictionaryNeverReplacesASpecialFile()
     struct stat before;
     QCOMPARE(lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^user dictionary not saved, not a regular file: .*tiny\\.dic")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^user dictionary not saved, not a regular file: .*tiny\\.dic")));
     checker.reset();
     struct stat after;
     QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);

@@ -37,13 +37,12 @@ void TestVerdictCache::keepsEveryVerdict_data()
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QStringList>("unknown");
 
-    QTest::newRow("short words in their slots") << QStringList { "cat", "dog", "the" }
-                                                << QStringList { "ca", "cats", "Cat", "do" };
+    QTest::newRow("short words in their slots")
+        << QStringList { "cat", "dog", "the" } << QStringList { "ca", "cats", "Cat", "do" };
     QTest::newRow("a word of eight and one of nine characters")
         << QStringList { "stranger", "strangers" } << QStringList { "strange", "strangerz", "strangersx" };
-    QTest::newRow("long words that share a start")
-        << QStringList { "internationalisation", "internationalization" }
-        << QStringList { "internationalisatio", "internationalisations" };
+    QTest::newRow("long words that share a start") << QStringList { "internationalisation", "internationalization" }
+                                                   << QStringList { "internationalisatio", "internationalisations" };
     QTest::newRow("Latin-1 letters") << QStringList { "café", "crème", "señor", "ÿ" }
                                      << QStringList { "cafe", "creme", "senor", "y" };
     // A slot holds a short word in Latin-1: a character beyond it must not

@@ -22,10 +22,10 @@ void __libc_free(void *pointer);
 
 namespace {
 
-std::atomic<bool> s_watching{false};
-std::atomic<std::size_t> s_largest{0};
-std::atomic<long long> s_inUse{0};
-std::atomic<long long> s_peak{0};
+std::atomic<bool> s_watching { false };
+std::atomic<std::size_t> s_largest { 0 };
+std::atomic<long long> s_inUse { 0 };
+std::atomic<long long> s_peak { 0 };
 
 void noteRequest(std::size_t size)
 {
@@ -77,9 +77,7 @@ void installHooks()
 
 namespace {
 
-void installHooks()
-{
-}
+void installHooks() { }
 
 // The glibc allocations below pass their result through here.
 void *noted(void *pointer, std::size_t requested)

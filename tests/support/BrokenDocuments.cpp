@@ -43,7 +43,8 @@ QString BrokenDocument::expectedMessage(RVEdition edition) const
 {
     if (outcome == Outcome::Opens)
         return QString();
-    return (edition == RVEdition::Classic ? QStringLiteral("Sorry, cannot open file \"%1\".") : QStringLiteral("Failed to open file: \"%1\"."))
+    return (edition == RVEdition::Classic ? QStringLiteral("Sorry, cannot open file \"%1\".")
+                                          : QStringLiteral("Failed to open file: \"%1\"."))
         .arg(fileName);
 }
 
@@ -72,22 +73,22 @@ QList<QPair<QByteArray, BrokenDocument>> BrokenDocument::all()
 {
     using O = Outcome;
     return {
-        {"an empty file is not a document", row("empty.rvd", O::NotADocument)},
-        {"a folder cannot be opened", row("folder.rvd", O::CannotOpen)},
-        {"a file shorter than the header is not a document", row("shorter-than-header.rvd", O::NotADocument)},
-        {"version 2001 is not supported", row("version-2001.rvd", O::UnsupportedVersion)},
-        {"version 0 is read as the current format", row("version-0.rvd", O::Opens, letter())},
-        {"version -5 is read as the current format", row("version-minus-5.rvd", O::Opens, letter())},
-        {"a map cut short is refused, not opened empty", row("map-cut-short.rvd", O::NotADocument)},
-        {"a string length far beyond the end is refused", row("string-length-beyond-end.rvd", O::NotADocument)},
-        {"a map count of 2^31 is refused", row("map-count-2-31.rvd", O::NotADocument)},
-        {"a legacy record that overruns the end is refused", row("legacy-record-overruns.rvd", O::NotADocument)},
-        {"a legacy record ends at its inner zero byte",
-         row("legacy-inner-zero.rvd", O::Opens,
-             RVDocumentState(QStringLiteral("de"), QStringLiteral("Guten Tag"), QStringLiteral("en"),
-                             QStringLiteral("Good day")))},
-        {"random bytes are not a document", row("random-bytes.rvd", O::NotADocument)},
-        {"a plain text file is not a document", row("plain-text.txt", O::NotADocument)},
+        { "an empty file is not a document", row("empty.rvd", O::NotADocument) },
+        { "a folder cannot be opened", row("folder.rvd", O::CannotOpen) },
+        { "a file shorter than the header is not a document", row("shorter-than-header.rvd", O::NotADocument) },
+        { "version 2001 is not supported", row("version-2001.rvd", O::UnsupportedVersion) },
+        { "version 0 is read as the current format", row("version-0.rvd", O::Opens, letter()) },
+        { "version -5 is read as the current format", row("version-minus-5.rvd", O::Opens, letter()) },
+        { "a map cut short is refused, not opened empty", row("map-cut-short.rvd", O::NotADocument) },
+        { "a string length far beyond the end is refused", row("string-length-beyond-end.rvd", O::NotADocument) },
+        { "a map count of 2^31 is refused", row("map-count-2-31.rvd", O::NotADocument) },
+        { "a legacy record that overruns the end is refused", row("legacy-record-overruns.rvd", O::NotADocument) },
+        { "a legacy record ends at its inner zero byte",
+          row("legacy-inner-zero.rvd", O::Opens,
+              RVDocumentState(QStringLiteral("de"), QStringLiteral("Guten Tag"), QStringLiteral("en"),
+                              QStringLiteral("Good day"))) },
+        { "random bytes are not a document", row("random-bytes.rvd", O::NotADocument) },
+        { "a plain text file is not a document", row("plain-text.txt", O::NotADocument) },
     };
 }
 

@@ -20,8 +20,7 @@
 //             document.expectedMessage(edition), document.expectedHint(edition)
 //             and, when it opens, document.state
 //     }
-struct BrokenDocument
-{
+struct BrokenDocument {
     enum class Outcome {
         Opens, // read as a document; state says what it holds
         CannotOpen, // the file cannot be opened; the hint is its error text

@@ -181,22 +181,38 @@ inline void addKeepModifiedRows()
     QTest::addColumn<QString>("typedInto");
     QTest::addColumn<bool>("modifiedInRilvane");
     QTest::addColumn<bool>("modifiedInClassic");
-    QTest::newRow("reverse, equal languages: a typed source moves across")
-        << true << "en" << "" << "" << "source" << true << true;
-    QTest::newRow("reverse, equal languages: a saved document's texts trade places")
-        << true << "en" << "Hello" << "Goodbye" << "" << true << true;
-    QTest::newRow("reverse, equal languages and equal texts: nothing changes")
-        << true << "en" << "Hello" << "Hello" << "" << false << false;
-    QTest::newRow("reverse, equal texts: a typed change stays")
-        << true << "en" << "Hello!" << "Hello" << "translation" << true << true;
-    QTest::newRow("reverse, different languages and equal texts: only the pair changes")
-        << true << "de" << "Hello" << "Hello" << "" << true << false;
-    QTest::newRow("translate, equal languages: an edited translation is replaced")
-        << false << "en" << "Hello" << "Hello" << "translation" << true << true;
-    QTest::newRow("translate, equal languages: a saved document takes its source")
-        << false << "en" << "Hello" << "an old translation" << "" << true << true;
-    QTest::newRow("translate, equal languages: the same text changes nothing")
-        << false << "en" << "Hello" << "Hello" << "" << false << false;
+    QTest::newRow("reverse, equal languages: a typed source moves across") << true << "en"
+                                                                           << ""
+                                                                           << ""
+                                                                           << "source" << true << true;
+    QTest::newRow("reverse, equal languages: a saved document's texts trade places") << true << "en"
+                                                                                     << "Hello"
+                                                                                     << "Goodbye"
+                                                                                     << "" << true << true;
+    QTest::newRow("reverse, equal languages and equal texts: nothing changes") << true << "en"
+                                                                               << "Hello"
+                                                                               << "Hello"
+                                                                               << "" << false << false;
+    QTest::newRow("reverse, equal texts: a typed change stays") << true << "en"
+                                                                << "Hello!"
+                                                                << "Hello"
+                                                                << "translation" << true << true;
+    QTest::newRow("reverse, different languages and equal texts: only the pair changes") << true << "de"
+                                                                                         << "Hello"
+                                                                                         << "Hello"
+                                                                                         << "" << true << false;
+    QTest::newRow("translate, equal languages: an edited translation is replaced") << false << "en"
+                                                                                   << "Hello"
+                                                                                   << "Hello"
+                                                                                   << "translation" << true << true;
+    QTest::newRow("translate, equal languages: a saved document takes its source") << false << "en"
+                                                                                   << "Hello"
+                                                                                   << "an old translation"
+                                                                                   << "" << true << true;
+    QTest::newRow("translate, equal languages: the same text changes nothing") << false << "en"
+                                                                               << "Hello"
+                                                                               << "Hello"
+                                                                               << "" << false << false;
 }
 
 inline void runKeepModified(const View &subject)
@@ -299,8 +315,8 @@ inline void runEnablingWithoutPane(const View &subject)
     subject.source->textCursor().insertText(QStringLiteral("Hello"));
     subject.source->selectAll();
     QVERIFY(!subject.view->activeTextEdit());
-    const bool enabled = command < 0 ? subject.isTranslateEnabled()
-                                     : subject.isEnabled(RVEditorViewBase::EditCommand(command));
+    const bool enabled =
+        command < 0 ? subject.isTranslateEnabled() : subject.isEnabled(RVEditorViewBase::EditCommand(command));
     QCOMPARE(enabled, subject.edition == RVEdition::Classic ? enabledInClassic : enabledInRilvane);
 }
 
@@ -353,8 +369,7 @@ inline void runEnablingWithPane(const View &subject)
 // Next shows the source's misspelled word and Change replaces it. The view is
 // shown and active (the dialog takes the program's own view type); the
 // source language is English.
-template<typename EditorView>
-void spellingDialogWalksThePanes(const View &subject, EditorView *view, QWidget *parent)
+template<typename EditorView> void spellingDialogWalksThePanes(const View &subject, EditorView *view, QWidget *parent)
 {
     subject.source->setPlainText(QStringLiteral("This sentense has a mistake."));
     RVSpellCheckDialog dialog(view, parent);

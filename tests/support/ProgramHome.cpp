@@ -8,7 +8,7 @@
 ProgramHome::ProgramHome(const QString &root)
     : m_root(root)
 {
-    for (const char *folder : {"config", "data", "cache", "runtime"})
+    for (const char *folder : { "config", "data", "cache", "runtime" })
         QDir(m_root).mkpath(QLatin1String(folder));
     // Qt wants the runtime folder to be the user's alone.
     QFile::setPermissions(m_root + QStringLiteral("/runtime"),

@@ -13,7 +13,7 @@ namespace {
 
 bool makeSocket(const QByteArray &name)
 {
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (name.size() >= int(sizeof(address.sun_path)))
         return false;

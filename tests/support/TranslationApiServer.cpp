@@ -12,7 +12,7 @@ namespace {
 
 QByteArray quoted(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{ text }).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 
@@ -155,8 +155,7 @@ QByteArray TranslationApiServer::replyFor(const QString &text, bool romanised, R
             segments += "],";
             continue;
         }
-        segments += "[" + quoted(translationOf(sentence)) + "," + quoted(sentence) + "," + none + "," + none
-            + ",10],";
+        segments += "[" + quoted(translationOf(sentence)) + "," + quoted(sentence) + "," + none + "," + none + ",10],";
     }
     if (romanised && form != OlderForm)
         segments += "[" + none + "," + none + "," + quoted(transliterationOf(text)) + "," + quoted(text) + "]";

@@ -78,7 +78,8 @@ bool TranslatorHarness::waitUntilSettled(int timeout)
     while (waited.elapsed() < timeout) {
         if (m_calls.endsWith("ready(true)")
             && evaluate("typeof standIn === 'object' ? !standIn.interactive"
-                        " : document.getElementById('gt-otf-switch') !== null").toBool()) {
+                        " : document.getElementById('gt-otf-switch') !== null")
+                   .toBool()) {
             return true;
         }
         QTest::qWait(10);

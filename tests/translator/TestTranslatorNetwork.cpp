@@ -240,7 +240,8 @@ void TestTranslatorNetwork::longTextOnASlowLink_data()
 
     // Each piece well within the answer wait, all of them together beyond it.
     QTest::newRow("a request making progress does not time out") << false << -1 << "";
-    QTest::newRow("a piece that hangs ends the request") << false << 1 << "The translation page did not answer in time.";
+    QTest::newRow("a piece that hangs ends the request")
+        << false << 1 << "The translation page did not answer in time.";
     QTest::newRow("with the wait as it comes, a hanging piece ends with the service's reason")
         << true << 1 << "The translation service did not answer in time.";
 }

@@ -52,7 +52,11 @@ struct Magnifier {
     QLineF minus;
     QLineF plusBar;
 };
-enum class ZoomSign { In, Out, None };
+enum class ZoomSign {
+    In,
+    Out,
+    None
+};
 void magnifier(QPainter &p, const Magnifier &glass, ZoomSign sign);
 
 // "abc" over a red wave, for the spelling commands of both tool bars.

@@ -74,14 +74,14 @@ void printer(QPainter &p)
     p.drawRect(QRectF(9, 19, 14, 10));
 }
 
-const Magnifier Glass{ Ink,
-                       QLineF(19, 19, 28, 28),
-                       QPen(Ink, 2),
-                       QColor(0xe4, 0xf0, 0xfb),
-                       QRectF(3, 3, 18, 18),
-                       2.2,
-                       QLineF(7.5, 12, 16.5, 12),
-                       QLineF(12, 7.5, 12, 16.5) };
+const Magnifier Glass { Ink,
+                        QLineF(19, 19, 28, 28),
+                        QPen(Ink, 2),
+                        QColor(0xe4, 0xf0, 0xfb),
+                        QRectF(3, 3, 18, 18),
+                        2.2,
+                        QLineF(7.5, 12, 16.5, 12),
+                        QLineF(12, 7.5, 12, 16.5) };
 
 // The reset glass carries "=" instead of a sign.
 void zoomReset(QPainter &p)
@@ -110,7 +110,9 @@ void arrow(QPainter &p, qreal y, bool right, const QColor &color)
     p.drawPath(path);
 }
 
-const SpellingMark Spelling{ 13, Ink, QRectF(0, 2, 32, 18), QPointF(4, 24), 28, 3, QPen(QColor(0xd6, 0x2f, 0x2f), 1.6) };
+const SpellingMark Spelling {
+    13, Ink, QRectF(0, 2, 32, 18), QPointF(4, 24), 28, 3, QPen(QColor(0xd6, 0x2f, 0x2f), 1.6)
+};
 
 } // namespace
 

@@ -195,16 +195,12 @@ void splitOrientation(QPainter &p)
     p.drawLine(QPointF(12, 12), QPointF(12, 21));
 }
 
-const SpellingMark Spelling{ 11, Outline, QRectF(0, 1, IconSize, 12), QPointF(3, 17), 20, 2, QPen(Alert, 1.5) };
+const SpellingMark Spelling { 11, Outline, QRectF(0, 1, IconSize, 12), QPointF(3, 17), 20, 2, QPen(Alert, 1.5) };
 
-const Magnifier Glass{ Outline,
-                       QLineF(15, 15, 21.5, 21.5),
-                       outlinePen(1.6),
-                       QColor(0xe3, 0xef, 0xfb),
-                       QRectF(2.5, 2.5, 14, 14),
-                       2,
-                       QLineF(6, 9.5, 13, 9.5),
-                       QLineF(9.5, 6, 9.5, 13) };
+const Magnifier Glass {
+    Outline, QLineF(15, 15, 21.5, 21.5), outlinePen(1.6),        QColor(0xe3, 0xef, 0xfb), QRectF(2.5, 2.5, 14, 14),
+    2,       QLineF(6, 9.5, 13, 9.5),    QLineF(9.5, 6, 9.5, 13)
+};
 
 // The actual-size glass carries "1:1" instead of a sign.
 void actualSize(QPainter &p)

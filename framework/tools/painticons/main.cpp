@@ -51,7 +51,8 @@ bool paintAll(const IconSet &set, const QDir &out, QList<Entry> *entries)
 bool writeResourceList(const QString &qrcPath, const QString &prefix, const QList<Entry> &entries)
 {
     QFile qrc(qrcPath);
-    if (!QDir().mkpath(QFileInfo(qrcPath).path()) || !qrc.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+    if (!QDir().mkpath(QFileInfo(qrcPath).path())
+        || !qrc.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         fail(QStringLiteral("cannot write %1").arg(qrcPath));
         return false;
     }
@@ -123,8 +124,9 @@ int main(int argc, char **argv)
             && writeResourceList(argument(argv[4]), QStringLiteral("/omx/web"), entries);
         return done ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: rv_painticons toolbar <output folder> <qrc file>\n"
-                         "       rv_painticons themes <output folder>\n"
-                         "       rv_painticons flags <languages.txt> <output folder> <qrc file>\n");
+    std::fprintf(stderr,
+                 "usage: rv_painticons toolbar <output folder> <qrc file>\n"
+                 "       rv_painticons themes <output folder>\n"
+                 "       rv_painticons flags <languages.txt> <output folder> <qrc file>\n");
     return 2;
 }
