@@ -3,10 +3,10 @@
 #include "classic/RVEditorView.h"
 #include "classic/RVMainWindow.h"
 #include "common/RVFileDialog.h"
-#include "common/RVProcessEntry.h"
 #include "common/RVI18NSupport.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVOpenCheck.h"
+#include "common/RVProcessEntry.h"
 #include "common/RVSettings.h"
 #include "spelling/RVSpellCheckManager.h"
 

@@ -1,7 +1,7 @@
 #include "common/RVDocumentFile.h"
 
-#include "common/RVEditionTraits.h"
 #include "common/RVByteReader.h"
+#include "common/RVEditionTraits.h"
 #include "common/RVFileSaver.h"
 #include "common/RVLegacyDocumentReader.h"
 #include "common/RVWaitCursor.h"

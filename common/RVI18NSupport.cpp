@@ -1,7 +1,7 @@
 #include "common/RVI18NSupport.h"
 
-#include "common/RVEditionTraits.h"
 #include "common/Logging.h"
+#include "common/RVEditionTraits.h"
 
 #include <QCoreApplication>
 

@@ -11,6 +11,7 @@
 #include "spelling/RVSpellChecker.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -20,7 +21,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScopedPointer>
-#include <QAbstractUndoItem>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>

@@ -1,12 +1,12 @@
 #include "controller/RVController.h"
 
-#include "controller/RVActionTable.h"
-#include "controller/RVMenuBar.h"
-#include "controller/RVToolBarProvider.h"
 #include "common/RVFileDialog.h"
 #include "common/RVLanguageManager.h"
 #include "common/RVSettings.h"
 #include "common/RVSpellCheckDialog.h"
+#include "controller/RVActionTable.h"
+#include "controller/RVMenuBar.h"
+#include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
 #include "editor/RVTextEdit.h"
 

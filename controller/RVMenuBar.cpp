@@ -1,7 +1,7 @@
 #include "controller/RVMenuBar.h"
 
-#include "controller/RVActionTable.h"
 #include "common/RVLanguageManager.h"
+#include "controller/RVActionTable.h"
 #include "editor/RVActionId.h"
 
 #include "omq/QtSingleApplication.h"

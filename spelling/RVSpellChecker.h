@@ -4,11 +4,11 @@
 #include "spelling/RVTextRange.h"
 #include "spelling/RVVerdictCache.h"
 
-#include <QStringView>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <string>
 

@@ -10,8 +10,8 @@
 // of the difference the disk's sync costs.
 
 #include "common/RVDocumentFile.h"
-#include "support/ProseGenerator.h"
 #include "support/Median.h"
+#include "support/ProseGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>

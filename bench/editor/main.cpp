@@ -29,8 +29,8 @@
 #include "support/ProseGenerator.h"
 #include "support/TranslationPageServer.h"
 
-#include "translator/GoogleTranslatorViewQt.h"
 #include "support/Median.h"
+#include "translator/GoogleTranslatorViewQt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "spelling/RVSpellCheckHighlighter.h"
 #include "spelling/RVSpellCheckManager.h"
 #include "spelling/RVSpellChecker.h"
-#include "support/ProseGenerator.h"
 #include "support/Median.h"
+#include "support/ProseGenerator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

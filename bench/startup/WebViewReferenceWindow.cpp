@@ -3,8 +3,8 @@
 #include "FirstPaintProbe.h"
 
 #include <QApplication>
-#include <QVBoxLayout>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWebView>
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "omq/QtSingleApplication.h"
 
 #include "omq/InstanceChannel.h"
-#include "omq/QtMainWindow.h"
 #include "omq/QtAppDelegate.h"
+#include "omq/QtMainWindow.h"
 #include "omx/FileUtils.h"
 #include "omx/HelpManager.h"
 #include "omx/Logging.h"

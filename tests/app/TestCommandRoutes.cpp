@@ -1,4 +1,3 @@
-#include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
 #include "common/RVPrinting.h"
@@ -6,6 +5,7 @@
 #include "controller/RVMenuBar.h"
 #include "editor/RVActionId.h"
 #include "editor/RVTextEdit.h"
+#include "support/ApplicationTestMain.h"
 #include "translator/GoogleTranslatorViewQt.h"
 
 #include <QClipboard>

@@ -1,10 +1,10 @@
-#include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
 #include "app/RVPreferencesDialog.h"
-#include "editor/RVTextEdit.h"
 #include "common/RVGeneralPreferencePage.h"
 #include "common/RVSettings.h"
+#include "editor/RVTextEdit.h"
+#include "support/ApplicationTestMain.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"

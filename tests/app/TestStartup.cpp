@@ -1,4 +1,3 @@
-#include "support/ApplicationTestMain.h"
 #include "app/RVApplication.h"
 #include "app/RVMainWindow.h"
 #include "common/RVDocumentFile.h"
@@ -7,6 +6,7 @@
 #include "common/RVSettings.h"
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
+#include "support/ApplicationTestMain.h"
 #include "translator/GoogleTranslatorViewQt.h"
 
 #include "omq/QtAppDelegate.h"

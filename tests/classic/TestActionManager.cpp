@@ -1,7 +1,5 @@
-#include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
-#include "support/FileContents.h"
 #include "classic/RVActionManager.h"
+#include "classic/RVApplication.h"
 #include "classic/RVEditorView.h"
 #include "classic/RVMainWindow.h"
 #include "classic/RVTextEdit.h"
@@ -10,6 +8,8 @@
 #include "common/RVFileDialog.h"
 #include "common/RVPrinting.h"
 #include "common/RVSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/FileContents.h"
 
 #include "omx/HelpManager.h"
 

@@ -2,10 +2,10 @@
 
 #include "ClassicEditorFixture.h"
 #include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "common/RVDocumentFile.h"
 #include "common/RVPrinting.h"
 #include "common/RVSettings.h"
+#include "support/ApplicationTestMain.h"
 #include "support/BrokenDocuments.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"

@@ -3,9 +3,9 @@
 
 #include "ClassicEditorFixture.h"
 #include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "common/RVSettings.h"
 #include "common/RVSpellCheckDialog.h"
+#include "support/ApplicationTestMain.h"
 #include "support/EditorViewCases.h"
 #include "support/TranslationApiServer.h"
 

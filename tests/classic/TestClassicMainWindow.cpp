@@ -1,12 +1,12 @@
-#include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "classic/RVActionManager.h"
+#include "classic/RVApplication.h"
 #include "classic/RVEditorView.h"
 #include "classic/RVMainWindow.h"
 #include "classic/RVTextEdit.h"
 #include "common/RVFileDialog.h"
 #include "common/RVIntroductionDialog.h"
 #include "common/RVSettings.h"
+#include "support/ApplicationTestMain.h"
 #include "support/BrokenDocuments.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -21,12 +21,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>

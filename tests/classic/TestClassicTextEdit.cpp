@@ -1,10 +1,10 @@
 // rilvane-classic's text panes, driven as the editor view and the user do.
 
 #include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "classic/RVTextEdit.h"
 #include "classic/RVTranslator.h"
 #include "spelling/RVSpellChecker.h"
+#include "support/ApplicationTestMain.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 

@@ -1,6 +1,6 @@
 #include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "common/RVFileDialog.h"
+#include "support/ApplicationTestMain.h"
 
 #include "omx/FileUtils.h"
 #include "omx/Settings.h"

@@ -1,8 +1,8 @@
 #include "classic/RVApplication.h"
-#include "support/ApplicationTestMain.h"
 #include "classic/RVPreferencesDialog.h"
 #include "common/RVGeneralPreferencePage.h"
 #include "common/RVSettings.h"
+#include "support/ApplicationTestMain.h"
 
 #include "omx/NetworkPreferencePage.h"
 #include "omx/UpdatePreferencePage.h"

@@ -9,16 +9,16 @@
 #include <QApplication>
 #include <QBitArray>
 #include <QColor>
+#include <QDataStream>
+#include <QDir>
 #include <QLine>
 #include <QLocale>
 #include <QPolygon>
 #include <QRect>
 #include <QRegExp>
-#include <QUrl>
-#include <QDataStream>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
-#include "controller/RVActionTable.h"
 #include "common/RVI18NSupport.h"
+#include "controller/RVActionTable.h"
 
 #include "omx/MenuBar.h"
 
 #include <QSet>
 
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(RVActionTable::Enabling)
 

@@ -1,7 +1,7 @@
-#include "controller/RVMenuBar.h"
-#include "common/RVLanguageManager.h"
-#include "editor/RVActionId.h"
 #include "MenuBarEvents.h"
+#include "common/RVLanguageManager.h"
+#include "controller/RVMenuBar.h"
+#include "editor/RVActionId.h"
 
 #include <QAction>
 #include <QMenu>

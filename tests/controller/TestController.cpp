@@ -1,13 +1,13 @@
 // The window controller over the real editor view, in a window of the
 // framework's main-window class, on the stand-in translation page.
 
+#include "MenuBarEvents.h"
 #include "controller/RVController.h"
 #include "controller/RVMenuBar.h"
 #include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
 #include "editor/RVEditorView.h"
 #include "editor/RVTextEdit.h"
-#include "MenuBarEvents.h"
 
 #include "common/RVDocumentFile.h"
 #include "common/RVDocumentState.h"

@@ -1,7 +1,7 @@
+#include "MenuBarEvents.h"
 #include "controller/RVActionTable.h"
 #include "controller/RVToolBarProvider.h"
 #include "editor/RVActionId.h"
-#include "MenuBarEvents.h"
 
 #include <QAction>
 #include <QMainWindow>

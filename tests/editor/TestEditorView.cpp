@@ -12,8 +12,8 @@
 #include "common/RVSpellCheckDialog.h"
 
 #include "support/BrokenDocuments.h"
-#include "support/FileSizeLimit.h"
 #include "support/EditorViewCases.h"
+#include "support/FileSizeLimit.h"
 #include "support/TranslationPageServer.h"
 
 #include "translator/GoogleTranslatorViewQt.h"
