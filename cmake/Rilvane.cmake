@@ -31,9 +31,11 @@ endfunction()
 # rv_split_test(<name> <parts>)
 # Runs a test registered by rv_add_test as <parts> tests side by side, each
 # with RV_TALL_TEXT_PART set to its part of the rows, and a longer timeout:
-# each row of such a test runs in a process of its own.
+# each row of such a test runs in a process of its own, and QtTest's own
+# watchdog waits longer than a row's limit on that process.
 function(rv_split_test name parts)
     get_test_property(${name} ENVIRONMENT environment)
+    set(environment "${environment};QTEST_FUNCTION_TIMEOUT=1000000")
     math(EXPR last "${parts} - 1")
     foreach(part RANGE 1 ${last})
         add_test(NAME ${name}_${part} COMMAND ${name})
