@@ -315,20 +315,45 @@ template<typename Measurement> QVector<double> column(const QVector<Measurement>
     return values;
 }
 
+// The children's home: settings, data and a private runtime folder.
+class ChildHome : public QTemporaryDir
+{
+public:
+    ChildHome()
+    {
+        QDir(path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+// Writes that much prose as a UTF-8 text file; the text, or an empty one
+// when it could not be written.
+QString writeProse(const QString &path, int characters)
+{
+    const QString text = ProseGenerator(1).document(characters);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return QString();
+    return text;
+}
+
+int paragraphs(const QString &text)
+{
+    return int(text.count(QLatin1Char('\n'))) + 1;
+}
+
 int runAll(int runs)
 {
-    QTemporaryDir home;
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const ChildHome home;
     const QString path = home.filePath(QStringLiteral("document.rvd"));
     ProseGenerator generator(1);
     const QString text = generator.document(DocumentCharacters);
     RVDocumentFile file;
     if (!file.write(path, RVDocumentState(QStringLiteral("en"), text, QStringLiteral("de"), QString())))
         return 1;
-    std::printf("Document: %d characters in %d paragraphs (English, %d runs each)\n", text.size(),
-                int(text.count(QLatin1Char('\n'))) + 1, runs);
+    std::printf("Document: %d characters in %d paragraphs (English, %d runs each)\n", text.size(), paragraphs(text),
+                runs);
 
     QVector<Run> views;
     QVector<Run> bares;
@@ -373,18 +398,14 @@ struct Import {
 
 int runImports(int runs)
 {
-    QTemporaryDir home;
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const ChildHome home;
     const QString path = home.filePath(QStringLiteral("import.txt"));
     {
-        const QString text = ProseGenerator(1).document(ImportCharacters);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        const QString text = writeProse(path, ImportCharacters);
+        if (text.isEmpty())
             return 1;
         std::printf("\nImport: %d characters in %d paragraphs over %d characters (English, %d runs each)\n",
-                    text.size(), int(text.count(QLatin1Char('\n'))) + 1, DocumentCharacters, runs);
+                    text.size(), paragraphs(text), DocumentCharacters, runs);
     }
     QVector<Import> views;
     QVector<Import> bares;
@@ -460,18 +481,14 @@ bool runPaste(const PasteCase &pasteCase, const QString &path, const QString &ho
 // and not run again, and its time is reported as a lower bound.
 int runPastes(int runs, int characters, double goal, int referenceTimeoutMs = 0)
 {
-    QTemporaryDir home;
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const ChildHome home;
     const QString path = home.filePath(QStringLiteral("paste.txt"));
     {
-        const QString text = ProseGenerator(1).document(characters);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        const QString text = writeProse(path, characters);
+        if (text.isEmpty())
             return 1;
-        std::printf("\nPaste: %d characters in %d paragraphs (English, %d runs each)\n", text.size(),
-                    int(text.count(QLatin1Char('\n'))) + 1, runs);
+        std::printf("\nPaste: %d characters in %d paragraphs (English, %d runs each)\n", text.size(), paragraphs(text),
+                    runs);
     }
 
     QVector<QVector<Paste>> pastes(pasteCaseCount);
